@@ -1,0 +1,1 @@
+"""The asset build: sheets become pictures, recipes become sounds, level rows become tables."""

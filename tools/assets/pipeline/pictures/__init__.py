@@ -1,0 +1,1 @@
+"""From SVG sheets to pictures. docs/pictures.md describes the format."""
