@@ -1,0 +1,30 @@
+// The base of everything that is drawn or can be hit. Disabled, it is neither.
+#pragma once
+
+#include "engine/anim/tween.h"
+#include "engine/core/draw.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class Graphic : public Component {
+public:
+    Color color = kWhite;
+    /// The hit flag. Hits go by rectangle, whatever the alpha.
+    bool raycastTarget = true;
+    /// The hit rectangle grows to at least this size, so that a small thing is still easy to tap.
+    Vec2 minHitSize;
+
+    void SetAlpha(float alpha) { color.a = alpha; }
+    // Tweens whose target is this graphic.
+    Tween Fade(float alpha, Seconds length);
+    Tween TweenColor(Color end, Seconds length);
+
+    /// Appends its triangles in the node's own space, tinted by `color`. `rect` is the node's rectangle and
+    /// `pixelsPerUnit` the scale at which it is shown. The base draws nothing.
+    virtual void Draw(DrawList& /*out*/, const Rect& /*rect*/, float /*pixelsPerUnit*/) {}
+
+    void Load(Fields& fields) override;
+};
+
+}  // namespace Engine
