@@ -1,0 +1,54 @@
+// The scene as the player sees it: what is drawn, what lies under a point, and pictures of it.
+//
+// Invariant: drawing and hitting share one walk of the tree, so the topmost thing drawn is the first hit.
+// Nothing here runs unless it is asked for; a frame that is not drawn costs nothing.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/draw.h"
+#include "engine/scene/node.h"
+#include "engine/ui/align.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+/// The vertex hook: changes the triangles of the graphic on its node, in the node's own space, on every draw.
+class MeshModifier : public Component {
+public:
+    virtual void ModifyMesh(std::vector<Vertex>& vertices) = 0;
+};
+
+/// The whole scene of the current run, ready for a renderer.
+DrawList DrawScreen();
+
+/// What can be hit right now. Make one and ask it about many points; it does not follow later changes.
+class HitMap {
+public:
+    HitMap();
+
+    /// The node of the topmost hit target under a world point; empty if there is none.
+    Ref<Node> At(Vec2 point) const;
+    /// The nodes of all hit targets that are on screen, bottom to top.
+    std::vector<Ref<Node>> Nodes() const;
+
+private:
+    struct Target {
+        Ref<Node> node;
+        Affine toLocal;
+        Rect rect;
+        Rect clip;
+    };
+    std::vector<Target> targets_;
+};
+
+/// The screen as it is now, at its size in device pixels divided by `downSample`.
+Pixels CaptureScreen(int downSample = 1);
+/// One pass of a blur that reaches `radius` pixels to each side.
+void Blur(Pixels& pixels, Axis axis, float radius);
+
+/// The part of the screen that nothing covers, in reference pixels from the bottom left corner.
+Rect ScreenSafeArea();
+
+}  // namespace Engine
