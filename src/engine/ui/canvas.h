@@ -1,7 +1,6 @@
 // Components that change how their node and everything below it is drawn and hit.
 #pragma once
 
-#include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -52,20 +51,6 @@ public:
 protected:
     void OnEnable() override { HandleScaleWithScreenSize(); }
     virtual void HandleScaleWithScreenSize();
-};
-
-class CanvasGroup final : public Component, public PresentationEffect {
-public:
-    float alpha = 1;
-    /// Off, the controls below still take presses but do nothing.
-    bool interactable = true;
-    /// Off, presses go through everything below.
-    bool blocksRaycasts = true;
-
-    Tween Fade(float end, Seconds length);
-
-    void Affect(Presentation& presentation, const Rect& rect) const override;
-    void Load(Fields& fields) override;
 };
 
 /// Nothing at or below its node is drawn or hit outside the node's rectangle.

@@ -1,7 +1,7 @@
-// Turns the raw input of a frame into pointer events. A scene needs one for anything to be pressed.
+// Turns the raw input of a frame into pointer events.
 //
 // Invariants: a pointer's motion makes at most one drag step a frame. A drag taken by a node other than the
-// pressed one ends the press without a click. Disabling the component blocks all input, and lets go of
+// pressed one ends the press without a click. Switching the system off blocks all input, and lets go of
 // whatever is held: presses end without a click, drags end where they are.
 #pragma once
 
@@ -38,12 +38,18 @@ struct PressTargets {
     static PressTargets At(Vec2 point);
 };
 
-class EventSystem final : public Component {
+class EventSystem {
 public:
-    /// The one that is taking input; empty while input is blocked.
-    static Ref<EventSystem> Current();
+    /// The run's one event system. It starts switched on.
+    static EventSystem& Current();
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
     /// In the order they came down; none while input is blocked.
-    static std::vector<Touch> Touches();
+    const std::vector<Touch>& Touches() const { return touches_; }
+
+    /// The run calls it at the start of every frame.
+    void Process(const std::vector<InputEvent>& input);
 
 private:
     struct Pointer {
@@ -57,10 +63,6 @@ private:
         std::vector<Ref<Node>> hovered;
     };
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-
     void Handle(const InputEvent& input);
     void TrackTouch(const InputEvent& input);
     void Press(Pointer& pointer);
@@ -72,7 +74,14 @@ private:
 
     std::map<int, Pointer> pointers_;
     std::vector<Touch> touches_;
-    bool dispatching_ = false;
+    bool enabled_ = true;
+};
+
+/// The event system's switch as a component: input is blocked while it is disabled or inactive.
+class InputSwitch final : public Component {
+    void OnEnable() override { EventSystem::Current().SetEnabled(true); }
+    void OnDisable() override { EventSystem::Current().SetEnabled(false); }
+    void OnDestroy() override { EventSystem::Current().SetEnabled(true); }
 };
 
 }  // namespace Engine

@@ -23,6 +23,8 @@ public:
     /// Appends its triangles in the node's own space, tinted by `color`. `rect` is the node's rectangle and
     /// `pixelsPerUnit` the scale at which it is shown. The base draws nothing.
     virtual void Draw(DrawList& /*out*/, const Rect& /*rect*/, float /*pixelsPerUnit*/) {}
+    /// Whether its origin is drawn on a whole pixel, for triangles that are laid out on the pixel grid.
+    virtual bool IsPixelAligned() const { return false; }
 
     void Load(Fields& fields) override;
 };
