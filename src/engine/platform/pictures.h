@@ -1,0 +1,18 @@
+// Picture files to pixels and back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/draw.h"
+
+namespace Engine {
+
+/// A PNG or a JPEG. Nothing if it is damaged or has a side above `maxSide`, which is checked before decoding.
+std::optional<Pixels> DecodePicture(std::string_view bytes, int maxSide);
+
+/// Makes the file's folder if need be. Throws on failure.
+void SavePng(const Pixels& pixels, const std::string& path);
+
+}  // namespace Engine
