@@ -1,0 +1,52 @@
+// Stores whole records in the preferences store.
+//
+// Invariant: reading never fails. A damaged text is logged and kept aside, and a bad member keeps its
+// default.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/time.h"
+#include "framework/core/base_data.h"
+
+namespace Kestrune::PlayerprefsDataService {
+
+/// A text that does not parse is copied to its key with this appended.
+inline constexpr std::string_view kDamagedSuffix = ".damaged";
+
+bool IsDataExit(std::string_view key);
+/// The class name followed by the primary key; nothing, and an error line, for a record without one.
+std::optional<std::string> GetTablekey(const BaseData& record);
+
+/// Assigns to `record` the sound members of what is stored under `key`.
+void ReadInto(BaseData& record, std::string_view key);
+
+template <std::derived_from<BaseData> T>
+std::unique_ptr<T> GetData(std::string_view key) {
+    auto record = std::make_unique<T>();
+    ReadInto(*record, key);
+    return record;
+}
+template <std::derived_from<BaseData> T>
+std::unique_ptr<T> GetData(const T& like, std::string_view primaryKeyValue) {
+    return GetData<T>(Engine::ClassName(typeid(like)).append(primaryKeyValue));
+}
+
+void UpdateData(BaseData& record);
+inline void InsertData(BaseData& record) {
+    UpdateData(record);
+}
+void RemoveData(const BaseData& record);
+void DeleteData(std::string_view key);
+/// Flushes the store to disk.
+void SaveDatas();
+
+// The automatic writer: records wait on a list, which `Update` writes once a second.
+void AutoUpdateData(BaseData& data);
+void Update(Engine::Seconds delay);
+void UpdateAll();
+
+}  // namespace Kestrune::PlayerprefsDataService

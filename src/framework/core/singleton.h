@@ -1,0 +1,22 @@
+// The base of the managers: one instance a run, made on first use. It can own callbacks like any object.
+#pragma once
+
+#include "engine/scene/runtime.h"
+
+namespace Kestrune {
+
+template <class T>
+class Singleton : public Engine::Object {
+public:
+    static T& instance() { return Engine::Runtime::Current().Service<T>(); }
+};
+
+/// A component on a top-level node of its own that survives scene loads.
+template <class T>
+Engine::Ref<T> CreatePersistent(std::string nodeName) {
+    const auto node = Engine::Node::Create(std::move(nodeName));
+    node->KeepAcrossScenes();
+    return node->Add<T>();
+}
+
+}  // namespace Kestrune
