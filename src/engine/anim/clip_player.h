@@ -33,15 +33,20 @@ public:
     void Load(Fields& fields) override;
 
 private:
-    /// A curve, its node, and the offset or factor that the node now carries from it.
+    /// A curve and the node that it moves.
     struct Binding {
+        Binding(const Curve& keyed, Node& target);
+        void Apply(float value);
+
         const Curve* curve;
         Ref<Node> node;
-        float applied;
-
-        void Apply(float value);
+        Vec2 baseScale;
+        /// The value that puts the node back as it was.
+        float rest = 0;
+        float applied = 0;
     };
 
+    void Show(Seconds time);
     void OnEnable() override;
     void Update() override;
     const Animation& Named(std::string_view name) const;

@@ -67,7 +67,6 @@ protected:
 
 private:
     friend class Sequence;
-    friend class Node;
 };
 
 /// Tweens, waits and calls on one time line. Build it in the frame in which its tweens were made.

@@ -76,6 +76,7 @@ protected:
 private:
     friend class Node;
     friend class Scheduler;
+    friend class TreeBuilder;
 
     // Every frame while active and enabled. These versions take the component off the list, so that only
     // those that override one pay for it.

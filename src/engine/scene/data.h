@@ -56,6 +56,8 @@ private:
     struct Value;
     friend class YamlReader;
     explicit Data(std::shared_ptr<const Value> value) : value_(std::move(value)) {}
+    template <class Content>
+    Data Replace(Content content) const;
 
     std::shared_ptr<const Value> value_;
 };
