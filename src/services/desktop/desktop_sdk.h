@@ -1,0 +1,46 @@
+// The SDK of a desktop, where there is no advert network and no store. Adverts are posters from the game's
+// own world, purchases are free, and analytics stay in a file in the data folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "services/sdk/sdk_host.h"
+
+namespace Kestrune {
+
+class SdkWindow;
+
+class DesktopSdk final : public SdkHost, public Engine::Object {
+public:
+    std::string CurrentActivity() const override { return "desktop"; }
+    /// Throws for a method that the target does not have.
+    std::string Call(const SdkCall& call) override;
+
+private:
+    void CallActivity(const SdkCall& call);
+    void CallCommon(const SdkCall& call);
+
+    void ShowReward();
+    void ShowInterstitial();
+    void ShowBanner();
+    void HideBanner();
+    void Purchase(const std::string& productId);
+    void Vibrate(const SdkCall& call);
+    void VibrateCancel();
+
+    /// Empty while another window is open.
+    Engine::Ref<SdkWindow> Open(std::string_view layout);
+    Engine::Ref<SdkWindow> OpenInterlude(std::string_view layout);
+    std::string Receipt(const std::string& productId);
+
+    Engine::Ref<SdkWindow> window_;
+    Engine::Ref<Engine::Node> banner_;
+    /// Owns the delayed calls of a vibration pattern.
+    Engine::Ref<Engine::Component> vibrator_;
+    int interludesShown_ = 0;
+    int ordersTaken_ = 0;
+};
+
+}  // namespace Kestrune
