@@ -1,0 +1,29 @@
+#include "engine/platform/offscreen_display.h"
+
+#include "engine/platform/painter.h"
+
+namespace Engine {
+
+struct OffscreenDisplay::Parts {
+    explicit Parts(const AssetFiles& assets) : painter(*window, 0, assets) {}
+
+    Sdl::Subsystem video{SDL_INIT_VIDEO, "cannot draw off screen"};
+    Sdl::Window window{
+        Sdl::Require(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN), "cannot draw off screen")};
+    Painter painter;
+};
+
+OffscreenDisplay::OffscreenDisplay(const AssetFiles& assets) : assets_(assets) {}
+
+OffscreenDisplay::~OffscreenDisplay() = default;
+
+Pixels OffscreenDisplay::Capture(const DrawList& list, int width, int height) {
+    if (!parts_) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
+        parts_ = std::make_unique<Parts>(assets_);
+    }
+    return parts_->painter.Capture(list, width, height);
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+// The game's window and its real-time loop: resizable, letterboxed, high-DPI and in step with the display.
+#pragma once
+
+#include "engine/core/platform.h"
+
+namespace Engine {
+
+class Runtime;
+
+class Window final : public Display {
+public:
+    struct Options {
+        std::string title;
+        /// A picture file of the assets folder.
+        std::string icon;
+        bool fullscreen = false;
+    };
+
+    /// Throws if there is no display.
+    Window(const Options& options, const AssetFiles& assets);
+    ~Window() override;
+
+    /// Sleeps until a frame is due, hands the input to the run, ticks it and draws it. False once the player
+    /// or the run has asked to quit.
+    bool RunFrame(Runtime& runtime);
+
+    float PixelScale() const override;
+    Pixels Capture(const DrawList& list, int width, int height) override;
+
+private:
+    class Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace Engine
