@@ -8,6 +8,8 @@ namespace Engine {
 /// What a node inherits from those above it.
 struct Presentation {
     Affine toWorld;
+    /// Applied after `toWorld` when drawing, but not to hits: a pressed button keeps its rectangle.
+    Affine feedback;
     Color tint = kWhite;
     /// In world units.
     Rect clip = kScreenRect;

@@ -14,8 +14,8 @@ public:
     Signal<int> onValueChanged;
     /// Shows the chosen option.
     Ref<Text> caption;
-    /// An inactive row with a `Text` in it. The open list is a column of copies, from the row's own place
-    /// down.
+    /// An inactive row below this node, with a `Text` in it. The open list is a column of copies, from the
+    /// row's own place down.
     Ref<Node> item;
 
     const std::vector<std::string>& Options() const { return options_; }

@@ -63,7 +63,7 @@ private:
         std::vector<Ref<Node>> hovered;
     };
 
-    void Handle(const InputEvent& input);
+    void Apply(const InputEvent& input);
     void TrackTouch(const InputEvent& input);
     void Press(Pointer& pointer);
     void Move(Pointer& pointer);

@@ -34,7 +34,7 @@ protected:
 
 private:
     void Update() override;
-    void Handle(const InputEvent& event);
+    void Apply(const InputEvent& event);
     void EndEdit();
     void ShowValue();
 

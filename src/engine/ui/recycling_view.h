@@ -14,7 +14,7 @@ namespace Engine {
 /// What all cells share. Derive from `Cell`.
 class CellBase : public Component {
 public:
-    /// Of the item shown; -1 before the first.
+    /// Of the item shown; -1 while it has none.
     int Index() const { return index_; }
 
     /// Once, when the view has made the cell.
@@ -72,13 +72,16 @@ private:
 
     float Pitch() const { return Along(cellSize, direction) + spacing; }
     float ViewLength() const { return Along(Viewport()->Size(), direction); }
+    int RowCount() const { return (ItemCount() + columns - 1) / columns; }
     float RowStart(int index) const;
     float Offset() const;
-    void SetOffset(float offset);
-    float ClampedOffset(float offset) const;
+    /// Where the content stands at `offset`, or as near to it as its length allows.
+    Vec2 ContentPosition(float offset) const;
     float OffsetFor(int index, float alignment) const;
     void UpdateCells(Binding binding);
-    void Show(Ref<CellBase>& slot, int index, Binding binding);
+    Ref<CellBase> MakeCell();
+    void Place(Node& cell, int index) const;
+    void Show(CellBase& cell, int index, Binding binding);
 
     /// Item `i` uses slot `i % size`, so that it keeps its cell for as long as it is in view.
     std::vector<Ref<CellBase>> slots_;

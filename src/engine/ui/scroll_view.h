@@ -57,6 +57,7 @@ private:
         Rect content;
 
         bool operator==(const Geometry&) const = default;
+        Vec2 Overflow() const { return content.Size() - view.Size(); }
         /// The move that would bring the content within bounds after `shift`.
         Vec2 Correction(Vec2 shift = {}) const;
     };

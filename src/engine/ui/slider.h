@@ -1,6 +1,7 @@
 // A value in a range, shown and set from left to right. Not interactable, it is a progress bar.
 #pragma once
 
+#include "engine/scene/node.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {

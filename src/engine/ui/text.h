@@ -29,7 +29,7 @@ public:
     /// The width unwrapped; the height at the node's present width.
     float PreferredSize(Axis axis) override;
     /// The sum of the advances of `characters` at this label's size and weight; tags count as plain text.
-    float Advance(std::string_view characters) const;
+    float Advance(std::string_view characters) const { return AdvanceOf(characters, *this); }
 
     void Draw(DrawList& out, const Rect& rect, float pixelsPerUnit) override;
     bool IsPixelAligned() const override { return true; }

@@ -57,9 +57,14 @@ struct TextLayout {
     Vec2 size;
 };
 
+/// The height of a line as a share of the font size: the same in every script, whichever font supplies it.
+inline constexpr float kLineHeight = 1.25F;
 /// An inline sprite's height, and how far it hangs below the baseline, as shares of the font size.
 inline constexpr float kInlineSpriteHeight = 1;
 inline constexpr float kInlineSpriteDrop = 0.2F;
+
+/// The sum of the advances of `characters`, read without tags.
+float AdvanceOf(std::string_view characters, const TextStyle& style);
 
 /// Either side of `room` may be infinite.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 room);
