@@ -11,15 +11,17 @@ import cairo
 import gi
 import numpy as np
 from lxml import etree
+from PIL import Image
 
 from . import effects
-from .svg import K
+from .svg import K, homography, numbers
 
 gi.require_version("Rsvg", "2.0")
 from gi.repository import Rsvg  # noqa: E402
 
 _PROBE_SCALE = 0.25
 _BACKDROP_SHARE = 0.45
+_WARP_MARGIN = 120
 
 
 def paint(drawing):
@@ -47,6 +49,13 @@ class _Canvas:
         context = self._context()
         context.set_source_surface(other._surface(), *other.box[:2])
         context.paint()
+
+    def warp(self, other, drawn, wanted):
+        """Becomes `other`, bent in perspective so that its four `drawn` points land on the `wanted` ones."""
+        back = homography(wanted * self.scale - self.box[:2], drawn * self.scale - other.box[:2])
+        image = Image.fromarray(other.pixels, "RGBa")
+        size = self.pixels.shape[1::-1]
+        self.pixels[:] = np.asarray(image.transform(size, Image.PERSPECTIVE, tuple(back.flat[:8]), Image.BILINEAR))
 
     def ink_box(self):
         rows, columns = (np.flatnonzero(self.pixels[..., 3].any(axis=axis)) for axis in (1, 0))
@@ -103,7 +112,13 @@ class _Painter:
 
     def _layer(self, element, box):
         canvas = _Canvas(box, self.drawing.scale)
-        self._draw_contents(element, canvas)
+        if _effect(element, "warp"):
+            drawn, wanted = _warp_corners(element)
+            flat = _Canvas(_outwards(_around(drawn), canvas.scale, _WARP_MARGIN), canvas.scale)
+            self._draw_contents(element, flat)
+            canvas.warp(flat, drawn, wanted)
+        else:
+            self._draw_contents(element, canvas)
         pixels, scale, is_lit_from_left = canvas.pixels, canvas.scale, self.drawing.is_lit_from_left
         volume, stain, shadow = (_effect(element, name) for name in ("volume", "stain", "shadow"))
         if volume and (volume != "auto" or effects.is_outlined(pixels)):
@@ -137,6 +152,8 @@ class _Painter:
         probe.draw(self._load([element]))
         if not (box := probe.ink_box()):
             return None
+        warped = [_warp_corners(part)[1] * _PROBE_SCALE for part in element.iter() if _effect(part, "warp")]
+        box = _around(np.vstack([box[:2], box[2:], *warped]))
         has_shadow = any(_effect(part, "shadow") for part in element.iter())
         reach = effects.WOBBLE_REACH + 1 / _PROBE_SCALE + effects.SHADOW_REACH * has_shadow
         box = _outwards(box, 1 / ratio, reach * self.drawing.scale)
@@ -163,13 +180,21 @@ def _effect(element, name):
 
 
 def _has_effect(element):
-    return any(_effect(element, name) for name in ("volume", "stain", "shadow"))
+    return any(_effect(element, name) for name in ("volume", "stain", "shadow", "warp"))
+
+
+def _warp_corners(element):
+    return np.reshape(numbers(element.get(K + "warp")), (2, 4, 2))
 
 
 def _holds_effects(element):
     """A group that is blended as a whole cannot be drawn in pieces, so effects inside it are ignored."""
     is_divisible = element.tag == "g" and not {"opacity", "filter", "mask"} & set(element.keys())
     return is_divisible and any(_has_effect(child) or _holds_effects(child) for child in element)
+
+
+def _around(points):
+    return (*points.min(axis=0), *points.max(axis=0))
 
 
 def _outwards(box, ratio, margin):

@@ -12,12 +12,11 @@ import zlib
 from dataclasses import dataclass
 from pathlib import Path
 
-import numpy as np
 from lxml import etree
 
 from ..errors import SourceError
 from . import macros
-from .svg import INK, NAMESPACE, K, matrix, numbers
+from .svg import INK, NAMESPACE, K, Place, numbers
 
 DEFINITIONS = {"defs", "style", "title", "desc", "symbol", "linearGradient", "radialGradient"}
 DEFINITIONS |= {"pattern", "clipPath", "mask", "filter", "marker"}
@@ -52,7 +51,7 @@ class Sheet:
                 raise self.error(element, f'the id "{element.get("id")}" is used twice')
         with self.blaming(self.root):
             self.view = tuple(numbers(self.root.get("viewBox", "0 0 1920 1080"), 4))
-            self.eye = self._find_eye()
+            self.place = Place(self.view, self._find_eye(), self.root.get("color", INK))
             _check_effects(self.root)
 
     def pictures(self):
@@ -137,7 +136,7 @@ class Shelf:
         document = etree.Element("svg", nsmap={"k": NAMESPACE})
         definitions = etree.SubElement(document, "defs")
         definitions.extend(copy.deepcopy(style) for style in sheet.root.iter("style"))
-        body = _Flattener(self, sheet, definitions).flatten(sheet, element, np.identity(3))
+        body = _Flattener(self, definitions, sheet.place).flatten(sheet, element, sheet.place)
         is_flat = not is_inked or scale != 1 or sheet.setting(element, "border")
         for name, default in (("stain", "0"), ("shadow", "0"), ("volume", "0" if is_flat else "auto")):
             body.set(K + name, body.get(K + name, sheet.root.get(K + name, default)))
@@ -164,40 +163,41 @@ def _defaults(sheet, is_inked):
 class _Flattener:
     """Makes a copy of an element that refers to nothing but `definitions`, which it fills."""
 
-    def __init__(self, shelf, home, definitions):
-        self._shelf, self._home, self._definitions = shelf, home, definitions
+    def __init__(self, shelf, definitions, root_place):
+        self._shelf, self._definitions, self._root_place = shelf, definitions, root_place
         self._copied = {}
         self._using = []
 
-    def flatten(self, sheet, element, to_sheet):
+    def flatten(self, sheet, element, place):
         with sheet.blaming(element):
-            to_sheet = to_sheet @ matrix(element.get("transform", ""))
+            place = place.inside(element)
             _check_effects(element)
             if element.tag == "use":
-                return self._inline(sheet, element, to_sheet)
+                return self._inline(sheet, element, place)
             if element.tag.startswith(K):
-                result = macros.expand(element, self._local_eye(to_sheet), self._home.view)
+                result = macros.expand(element, place)
             else:
                 result = etree.Element("g" if element.tag == "symbol" else element.tag, element.attrib)
                 if element.tag in ("text", "tspan", "textPath", "style"):
                     result.text = element.text
         self._adopt_references(sheet, element, result)
-        holder = macros.holder(result)
-        if holder is not result:
-            to_sheet = to_sheet @ matrix(holder.get("transform", ""))
+        holder = result
+        if element.tag == K + "on":
+            holder = result[0]
+            place = place.inside(holder)
         for child in element:
             if child.tag not in DEFINITIONS:
-                holder.append(self.flatten(sheet, child, to_sheet))
+                holder.append(self.flatten(sheet, child, place))
                 holder[-1].tail = child.tail if result.tag in ("text", "tspan", "textPath") else None
         return result
 
-    def _inline(self, sheet, use, to_sheet):
+    def _inline(self, sheet, use, place):
         origin, target = self._shelf.follow(sheet, use, use.get("href", ""))
         if target in self._using:
             raise sheet.error(use, f'"{use.get("href")}" contains itself')
         offset = f'translate({use.get("x", 0)} {use.get("y", 0)})'
         self._using.append(target)
-        inner = self.flatten(origin, target, to_sheet @ matrix(offset))
+        inner = self.flatten(origin, target, place.inside({"transform": offset}))
         self._using.pop()
         transform = f'{use.get("transform", "")} {offset}'
         if use.getparent() is not None and use.getparent().tag == "clipPath":  # A clip may not hold groups.
@@ -225,13 +225,10 @@ class _Flattener:
         origin, target = self._shelf.follow(sheet, element, reference)
         if target not in self._copied:
             self._copied[target] = f"d{len(self._copied)}"
-            definition = self.flatten(origin, target, np.identity(3))
+            definition = self.flatten(origin, target, self._root_place)
             definition.set("id", self._copied[target])
             self._definitions.append(definition)
         return self._copied[target]
-
-    def _local_eye(self, to_sheet):
-        return (np.linalg.pinv(to_sheet) @ [*self._home.eye, 1])[:2]
 
 
 def _check_effects(element):

@@ -2,6 +2,7 @@
 
 import math
 import re
+from dataclasses import dataclass, field, replace
 
 import numpy as np
 
@@ -10,6 +11,24 @@ K = "{" + NAMESPACE + "}"
 INK = "#14110f"
 
 _NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+
+
+@dataclass(frozen=True)
+class Place:
+    """What an element inherits from its sheet and its ancestors."""
+
+    view: tuple
+    eye: list  # where level lines meet, in sheet coordinates
+    colour: str  # what `currentColor` stands for
+    to_sheet: np.ndarray = field(default_factory=lambda: np.identity(3))
+
+    def inside(self, element):
+        transform, colour = element.get("transform"), element.get("color", "currentColor")
+        place = replace(self, to_sheet=self.to_sheet @ matrix(transform)) if transform else self
+        return place if colour == "currentColor" else replace(place, colour=colour)
+
+    def local_eye(self):
+        return project(np.linalg.pinv(self.to_sheet), [self.eye])[0]
 
 
 def numbers(text, count=None):
@@ -29,6 +48,22 @@ def matrix(transform):
             raise ValueError(f'bad transform "{name}({arguments})"') from None
         result = result @ np.array([[a, c, e], [b, d, f], [0, 0, 1]])
     return result
+
+
+def homography(source, target):
+    """The perspective matrix that takes four points to four others."""
+    rows = []
+    for (u, v), (x, y) in zip(source, target):
+        rows += [[u, v, 1, 0, 0, 0, -u * x, -v * x], [0, 0, 0, u, v, 1, -u * y, -v * y]]
+    try:
+        return np.append(np.linalg.solve(rows, np.ravel(target)), 1).reshape(3, 3)
+    except np.linalg.LinAlgError:
+        raise ValueError("the four corners enclose nothing") from None
+
+
+def project(transform, points):
+    mapped = np.column_stack([points, np.ones(len(points))]) @ transform.T
+    return [tuple(point) for point in (mapped[:, :2] / mapped[:, 2:]).tolist()]
 
 
 def _rotation(degrees, x=0, y=0):
