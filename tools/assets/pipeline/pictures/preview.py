@@ -61,7 +61,7 @@ def library(paths, only):
         sheet.view = (-1400, -1400, 2800, 2800)
         for identifier in _chosen(sheet, found, only) if only else found:
             labels.append(identifier)
-            use = etree.Element("use", href="#" + identifier, color=sheet.root.get("color", "#7d6a55"))
+            use = etree.Element("use", href="#" + identifier)
             drawings.append(shelf.drawing(sheet, use))
     cells = [_cell(label, picture) for label, picture in zip(labels, build.paint_all(drawings))]
     return _grid(cells or [_cell("no drawings", None)], max(8, math.ceil(math.sqrt(len(cells) * 1.6))))

@@ -209,6 +209,10 @@ class _Flattener:
             group.set(K + "prop", "1")
         if K + "volume" in inner.attrib:
             group.set(K + "volume", group.get(K + "volume", inner.attrib.pop(K + "volume")))
+        if "color" in use.attrib:  # A drawing's own colour is only its default.
+            inner.attrib.pop("color", None)
+        if use.get("color") == "currentColor":
+            del group.attrib["color"]
         self._adopt_references(sheet, use, group)
         group.append(inner)
         return group
