@@ -186,7 +186,9 @@ Attempt LayOutAt(float fontSize, std::span<const Mark> marks, const TextStyle& s
     if (endsWithNewline) layout.lines.emplace_back();
 
     const Fonts::Line metrics = GameFonts().Metrics(FontWeight::Regular, kMeasuringSize);
-    const float baseline = (kLineHeight + (metrics.ascent - metrics.descent) / kMeasuringSize) / 2;
+    // The font is centred on the line, unless that would push its ascent out of the top.
+    const float ascent = metrics.ascent / kMeasuringSize;
+    const float baseline = std::max(ascent, (kLineHeight + ascent - metrics.descent / kMeasuringSize) / 2);
     for (float top = 0; TextLayout::Line & line : layout.lines) {
         line.baseline = top + baseline * fontSize;
         layout.size = {std::max(layout.size.x, line.width), top + kLineHeight * fontSize};
