@@ -64,18 +64,25 @@ public:
     void OnCheckAnswer() {}
 
 private:
+    // The model: level_controller.cpp. What play does to it is in level_progression.cpp.
     void Subscribe();
     void Build(int rowCount);
     void FillPack(const PackPtr& pack, int rowCount, const LevelList& oldLevels);
     LevelPtr LevelForRow(int index, const LevelList& oldLevels) const;
-    void RestoreProgress(PackData& pack, const LevelList& levels) const;
+    static void RestoreProgress(PackData& pack, const LevelList& levels);
     void OpenEveryLevel();
     void SelectFirstUnplayed();
 
+    void Choose(LevelPtr level);
     void UnlockNextLevel();
+    /// Stores the state in the current pack's map, if it has one.
+    void SetStateInCurrentPack(LevelData& level, LevelState state) const;
     void LockLevel(LevelData& data) const;
     void ChecklockTime();
 
+    /// They throw when there is none.
+    PackData& CurrentPack() const;
+    LevelData& CurrentLevel() const;
     LevelList AllLevels() const;
     PackPtr FindPack(int id) const;
     /// Null at the end of the pack.

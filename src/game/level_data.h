@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/core/config_rows.h"
 
@@ -33,6 +34,10 @@ public:
     void ResetHp() { hp = kMaxHp; }
     void SetHp(int h) { hp = h; }
 
+    // What the level's progress is stored under. They outlast a change of order, which rewrites its row.
+    std::string PackKey() const { return std::to_string(packId_); }
+    std::string SaveKey() const { return std::to_string(cfgIndex_); }
+
     /// The level's row. Throws when there is none.
     const GameConfig::Game_LevelCfg& Cfg() const;
     /// Null, and an error line, when there is none.
@@ -42,7 +47,6 @@ private:
     friend class LevelController;
 
     int index_;
-    // Which level this is. A change of order rewrites the row under it, so its progress goes by these.
     int packId_ = 0;
     int cfgIndex_ = 0;
 };
@@ -57,6 +61,8 @@ public:
     int levelCount = 0;
     /// The position in the pack table.
     int index = 0;
+
+    std::string SaveKey() const { return std::to_string(Id); }
 
     /// The pack's row. Throws when there is none.
     const GameConfig::Game_PackCfg& Cfg() const;
