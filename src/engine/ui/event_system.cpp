@@ -59,12 +59,12 @@ void EventSystem::Process(const std::vector<InputEvent>& input) {
     for (Touch& touch : touches_) touch.began = false;
     // Any handler may switch the system off, and what follows in the frame is then blocked too.
     for (const InputEvent& event : input) {
-        if (enabled_) Apply(event);
+        if (IsEnabled()) Apply(event);
     }
     for (auto& [id, pointer] : pointers_) {
-        if (enabled_) Move(pointer);
+        if (IsEnabled()) Move(pointer);
     }
-    if (!enabled_) ReleaseAll();
+    if (!IsEnabled()) ReleaseAll();
 }
 
 void EventSystem::Apply(const InputEvent& input) {

@@ -43,8 +43,10 @@ public:
     /// The run's one event system. It starts switched on.
     static EventSystem& Current();
 
-    bool IsEnabled() const { return enabled_; }
+    bool IsEnabled() const { return enabled_ || forcedOn_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
+    /// Lets input through whatever the switch says, for a window that covers the whole game.
+    void SetForcedOn(bool forcedOn) { forcedOn_ = forcedOn; }
     /// In the order they came down; none while input is blocked.
     const std::vector<Touch>& Touches() const { return touches_; }
 
@@ -75,6 +77,7 @@ private:
     std::map<int, Pointer> pointers_;
     std::vector<Touch> touches_;
     bool enabled_ = true;
+    bool forcedOn_ = false;
 };
 
 /// The event system's switch as a component: input is blocked while it is disabled or inactive.

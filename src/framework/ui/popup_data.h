@@ -33,6 +33,9 @@ struct PopupData {
     bool needBg = true;
 };
 
+/// Who asks for the coins popup: the payload of `EventId_CoinNotEnough`, and that popup's data.
+enum class AddCoinsSource { LevelFail = 0, ShopClose = 1, PlayGame = 2 };
+
 /// Pushes the popup host, whose page data is then a `std::shared_ptr<PopupData>`.
 void PushPopup(PopupData request);
 

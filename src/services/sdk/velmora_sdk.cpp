@@ -10,14 +10,17 @@ namespace Kestrune {
 
 VelmoraSDK::PurchaseJson VelmoraSDK::PurchaseJson::Parse(std::string_view text) {
     PurchaseJson purchase;
-    ReadMembers(ParseJson(text), {{"orderId", &purchase.orderId},
+    const Json object = ParseJson(text);
+    ReadMembers(object, {{"orderId", &purchase.orderId},
                                   {"packageName", &purchase.packageName},
                                   {"productId", &purchase.productId},
-                                  {"purchaseTime", &purchase.purchaseTime},
                                   {"purchaseState", &purchase.purchaseState},
                                   {"purchaseToken", &purchase.purchaseToken},
                                   {"quantity", &purchase.quantity},
                                   {"acknowledged", &purchase.acknowledged}});
+    if (const auto time = object.find("purchaseTime"); time != object.end() && time->is_number_integer()) {
+        purchase.purchaseTime = *time;
+    }
     return purchase;
 }
 
