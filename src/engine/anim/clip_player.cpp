@@ -60,6 +60,7 @@ void ClipPlayer::Load(Fields& fields) {
     const Data first = fields.Take("play");
     autoPlay_ = !first.IsNull();
     fields.Read("autoPlay", autoPlay_);
+    fields.Read("unscaled", unscaled_);
     if (!first.IsNull() && std::ranges::count(clips_, first.AsString(), &Animation::name) == 0) {
         first.Fail("there is no clip '" + first.AsString() + "'");
     }
@@ -97,7 +98,7 @@ void ClipPlayer::Show(Seconds time) {
 
 void ClipPlayer::Update() {
     if (playing_ == nullptr) return;
-    time_ += DeltaTime() * speed;
+    time_ += (unscaled_ ? kTick : DeltaTime()) * speed;
     const bool reachedEnd = HasReached(time_, playing_->length);
     if (reachedEnd && loop_.value_or(playing_->loop)) {
         time_ -= playing_->length;

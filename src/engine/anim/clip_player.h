@@ -54,6 +54,8 @@ private:
     std::vector<Animation> clips_;
     std::string defaultClip_;
     bool autoPlay_ = true;
+    /// Plays on while the game is paused.
+    bool unscaled_ = false;
     std::optional<bool> loop_;
     const Animation* playing_ = nullptr;
     Seconds time_{};
