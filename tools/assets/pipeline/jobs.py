@@ -15,7 +15,7 @@ from . import files
 from .errors import SourceError
 
 STATE_FILE = ".state.json"
-TABLE_SOURCES = ("levels/*/row.yaml", "config/level_orders.yaml", "config/texts.yaml")
+TABLE_SOURCES = ("levels/*/row.yaml", "config/level_orders.yaml")
 FONTS = {
     "text": "/usr/share/fonts/truetype/vollkorn/Vollkorn-Medium.ttf",
     "bold": "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf",
@@ -111,8 +111,22 @@ def _plan(source):
             yield Job("pictures.build", "build_sheet", (str(name),))
         elif name.suffix in (".yaml", ".json") and not any(map(name.match, TABLE_SOURCES)):
             yield Job("jobs", "copy_file", (str(name), str(name)))
+    yield from _plan_tables(names)
     for role, path in FONTS.items():
         yield Job("jobs", "copy_file", (path, f"fonts/{role}.ttf"))
+
+
+def _plan_tables(names):
+    folders = {}
+    for name in names:
+        if len(name.parts) == 3 and name.parts[0] == "levels" and name.parts[1].isdigit():
+            folders.setdefault(name.parts[1], []).append(name.name)
+    levels = [level for level, found in folders.items() if "row.yaml" in found or "level.yaml" in found]
+    if levels or Path("config/level_orders.yaml") in names:
+        yield Job("tables", "build_tables", tuple(levels))
+    for level in levels:
+        sheets = [Path(name).stem for name in folders[level] if name.endswith(".svg")]
+        yield Job("tables", "build_cover", (level, "one" if "one" in sheets or not sheets else sheets[0]))
 
 
 def _run_all(jobs, source, output):

@@ -36,7 +36,7 @@ def build_sheet(workspace, name):
         _publish(workspace, sheet.name.with_suffix(""), sheet.view[2:], pictures, borders)
 
 
-def build_cover(workspace, name, sheet_name, box, width):
+def build_cut(workspace, name, sheet_name, box, width):
     """Writes the sheet `name`, whose one picture is that box of another sheet's opening state."""
     shelf = Shelf(workspace.read)
     sheet = shelf.open(sheet_name)
