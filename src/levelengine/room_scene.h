@@ -22,9 +22,9 @@ private:
 
 class RoomScene : public SceneScript {
 protected:
-    /// Shows the prop's children one at a time, round and round, beginning with the last. It is a repeating
-    /// delayed call, which `CancelDelayed` stops when given the result.
-    Engine::CallbackId PlayFrames(PropId strip, Seconds firstDelay, Seconds period);
+    /// Shows the prop's children one at a time, round and round, beginning with the last. It goes on until
+    /// the host leaves the scene.
+    void PlayFrames(PropId strip, Seconds firstDelay, Seconds period);
     /// Makes the clues of a zoom window count for this scene.
     Ref<SceneWindow> WireWindow(PropId window);
 };

@@ -98,7 +98,7 @@ public:
     bool isAllCollect() const { return CollectedCount() >= itemsCount; }
 
     /// Reveals or hides the first clue of that name, if there is one.
-    void SetItemState(std::string_view name, bool isEnable) const;
+    void SetItemState(std::string_view name, bool visible) const;
     /// Whether the first clue of that name is collected.
     bool GetItemState(std::string_view name) const;
     /// Hides the frame that a collected clue leaves in the picture.

@@ -8,6 +8,7 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/anim/rig.h"
+#include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas_group.h"
