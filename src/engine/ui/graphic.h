@@ -14,6 +14,8 @@ public:
     bool raycastTarget = true;
     /// The hit rectangle grows to at least this size, so that a small thing is still easy to tap.
     Vec2 minHitSize;
+    /// `rect` is the node's.
+    Rect HitRect(const Rect& rect) const { return rect.Union(Rect::Around(rect.Centre(), minHitSize)); }
 
     void SetAlpha(float alpha) { color.a = alpha; }
     // Tweens whose target is this graphic.

@@ -111,7 +111,7 @@ DrawList DrawScreen() {
 HitMap::HitMap() {
     for (const auto& [graphic, rect, presentation] : CollectShown()) {
         if (!graphic->raycastTarget || !presentation.takesHits) continue;
-        const Rect hitRect = rect.Union(Rect::Around(rect.Centre(), graphic->minHitSize));
+        const Rect hitRect = graphic->HitRect(rect);
         const std::optional<Affine> toLocal = presentation.toWorld.Inverse();
         if (!toLocal || presentation.toWorld.Bounds(hitRect).Intersection(presentation.clip).IsEmpty())
             continue;
