@@ -49,6 +49,12 @@ class Workspace:
         self.inputs.setdefault(str(name), _stamp(self.source / name))
         return self.source / name
 
+    def read_installed(self, name):
+        path = self.read(name)
+        if not path.is_file():
+            raise SourceError(path, 1, "missing: install the packages in scripts/packages.txt")
+        return path
+
     def write(self, name):
         self.outputs.append(str(name))
         return self.output / name
@@ -68,10 +74,7 @@ def build(source, output):
 
 
 def copy_file(workspace, name, target):
-    path = workspace.read(name)
-    if not path.is_file():
-        raise SourceError(path, 1, "missing: install the packages in scripts/packages.txt")
-    files.copy(path, workspace.write(target))
+    files.copy(workspace.read(name), workspace.write(target))
 
 
 def _build_locked(source, output):
@@ -113,7 +116,7 @@ def _plan(source):
             yield Job("jobs", "copy_file", (str(name), str(name)))
     yield from _plan_tables(names)
     for role, path in FONTS.items():
-        yield Job("jobs", "copy_file", (path, f"fonts/{role}.ttf"))
+        yield Job("fonts", "copy" if role == "fallback" else "copy_with_lining_digits", (path, f"fonts/{role}.ttf"))
 
 
 def _plan_tables(names):
