@@ -15,7 +15,9 @@ def main():
     parser.add_argument("output", type=Path, metavar="out.png")
     parser.add_argument("--all", action="store_true", help="also show what is marked k:later")
     parser.add_argument("--only", type=lambda text: text.split(","), metavar="ID,ID", help="show only these")
-    parser.add_argument("--grid", action="store_true", help="overlay coordinates and the area that can be tapped")
+    parser.add_argument(
+        "--grid", action="store_true", help="overlay coordinates and the area that can be tapped"
+    )
     parser.add_argument("--library", action="store_true", help="lay out every drawing in the defs, labelled")
     options = parser.parse_args()
     try:

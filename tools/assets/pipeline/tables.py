@@ -37,10 +37,20 @@ def build_tables(workspace, *levels):
             for record in records:
                 del record["time"], record["info"]
         write(f"Game_Level{suffix}", f"game_level{suffix}", records)
-    pack = {"id": PACK_ID, "packName": orders["pack"], "imagePath": "", "unlockCount": 0, "levelCount": len(rows)}
+    pack = {
+        "id": PACK_ID,
+        "packName": orders["pack"],
+        "imagePath": "",
+        "unlockCount": 0,
+        "levelCount": len(rows),
+    }
     write("Game_Pack", "game_pack", [pack])
     for language in LANGUAGES:
-        write(f"Localization_Text_{language.title()}", f"localization_text_{language}", _text_records(rows, language))
+        write(
+            f"Localization_Text_{language.title()}",
+            f"localization_text_{language}",
+            _text_records(rows, language),
+        )
     write("Localization_Text", "localization_text", _text_records(rows, "en"))
 
 
@@ -108,7 +118,10 @@ def _level_record(identifier, index, number, row):
 
 def _text_records(rows, language):
     return [
-        {"id": _text_id(number, name), "text": row[name] if isinstance(row[name], str) else row[name][language]}
+        {
+            "id": _text_id(number, name),
+            "text": row[name] if isinstance(row[name], str) else row[name][language],
+        }
         for number, row in rows.items()
         for name in _TEXTS
         if name in row

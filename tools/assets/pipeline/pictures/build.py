@@ -48,7 +48,11 @@ def build_cut(workspace, name, sheet_name, box, width):
 def opening(sheet):
     """The elements that show when a scene opens."""
     pictures = sheet.pictures().items()
-    return {key: element for key, element in pictures if element.tag != K + "cutout" and not sheet.is_later(element)}
+    return {
+        key: element
+        for key, element in pictures
+        if element.tag != K + "cutout" and not sheet.is_later(element)
+    }
 
 
 def render(shelf, sheet, elements):
@@ -57,7 +61,9 @@ def render(shelf, sheet, elements):
     pictures = dict(zip(drawn, paint_all([shelf.drawing(sheet, element) for element in drawn.values()])))
     for key, picture in pictures.items():
         if picture is None:
-            raise sheet.error(elements[key], f'"{key}" draws nothing inside the sheet; k:frame gives it a rectangle')
+            raise sheet.error(
+                elements[key], f'"{key}" draws nothing inside the sheet; k:frame gives it a rectangle'
+            )
     if len(drawn) < len(elements):
         shown = opening(sheet)
         known = pictures if shown.keys() <= pictures.keys() else render(shelf, sheet, shown)
@@ -81,7 +87,9 @@ def compose(pictures, box, scale=1):
         if left < x + width and top < y + height and left + across > x and top + down > y:
             size = max(1, round(across * scale)), max(1, round(down * scale))
             with Image.open(picture.file) as stored:
-                image = stored.convert("RGBA").resize(size, Image.BILINEAR if size > stored.size else Image.LANCZOS)
+                image = stored.convert("RGBA").resize(
+                    size, Image.BILINEAR if size > stored.size else Image.LANCZOS
+                )
             result.paste(image, (round((left - x) * scale), round((top - y) * scale)), image)
     return result
 

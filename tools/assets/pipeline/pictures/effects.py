@@ -36,7 +36,9 @@ def mottle(pixels, xs, ys):
 
 
 def stain(pixels, xs, ys, strength, seed):
-    cover = (_lookup(_stain_field(), xs + seed % 2048, ys + seed // 2048 % 1024) * np.float32(strength)).clip(0, 1)
+    cover = (_lookup(_stain_field(), xs + seed % 2048, ys + seed // 2048 % 1024) * np.float32(strength)).clip(
+        0, 1
+    )
     alpha = pixels[..., 3] * np.float32(1 / 255)
     for channel, grime in enumerate(_GRIME):
         pixels[..., channel] = pixels[..., channel] * (1 - cover) + cover * alpha * grime
@@ -51,7 +53,9 @@ def volume(pixels, strength, scale, is_lit_from_left):
     edge = np.count_nonzero(solid ^ _shift(solid, 1, 0)) + np.count_nonzero(solid ^ _shift(solid, 0, 1))
     depth = np.clip(np.count_nonzero(solid) / edge * 0.7 + 3 * scale, 5 * scale, 30 * scale)
     shade = 1 - _blur(_shift(solid, -side * depth, -depth * 0.55), depth * 0.42)
-    rim = 1 - _blur(_shift(solid, side * (4 * scale + depth * 0.22), 4 * scale + depth * 0.22), scale + depth * 0.06)
+    rim = 1 - _blur(
+        _shift(solid, side * (4 * scale + depth * 0.22), 4 * scale + depth * 0.22), scale + depth * 0.06
+    )
     light = (rim * (1 - shade))[..., None] * _RIM - shade[..., None] * _SHADE
     _multiply(pixels, 1 + light * (solid * np.float32(strength))[..., None])
 
@@ -158,7 +162,9 @@ def _paper_field():
 def _stain_field():
     """Damp that has run downwards, tide marks at its edges, and specks of mould where it is worst."""
     damp = _noise(11, (1024, 2048), lambda across, down: (np.hypot(across, down * 1.9) + 0.003) ** -1.9)
-    runs = np.tile(_noise(12, (512, 512), lambda across, down: np.exp(-np.hypot(across * 22, down * 420))), (2, 4))
+    runs = np.tile(
+        _noise(12, (512, 512), lambda across, down: np.exp(-np.hypot(across * 22, down * 420))), (2, 4)
+    )
     specks = np.tile(_blobs(13, 7), (2, 4))
     cover = (damp * 0.17 + 0.03).clip(0, 0.5) + (runs * 0.07).clip(0) * (damp + 0.4).clip(0, 1.3)
     return cover + ((damp - 0.85) * 14).clip(0, 1) * 0.07 + ((specks + damp * 0.6 - 3.1) * 1.2).clip(0, 0.35)

@@ -55,14 +55,21 @@ class _Canvas:
         back = homography(wanted * self.scale - self.box[:2], drawn * self.scale - other.box[:2])
         image = Image.fromarray(other.pixels, "RGBa")
         size = self.pixels.shape[1::-1]
-        self.pixels[:] = np.asarray(image.transform(size, Image.PERSPECTIVE, tuple(back.flat[:8]), Image.BILINEAR))
+        self.pixels[:] = np.asarray(
+            image.transform(size, Image.PERSPECTIVE, tuple(back.flat[:8]), Image.BILINEAR)
+        )
 
     def ink_box(self):
         rows, columns = (np.flatnonzero(self.pixels[..., 3].any(axis=axis)) for axis in (1, 0))
         if not rows.size:
             return None
         left, top = self.box[:2]
-        return left + int(columns[0]), top + int(rows[0]), left + int(columns[-1]) + 1, top + int(rows[-1]) + 1
+        return (
+            left + int(columns[0]),
+            top + int(rows[0]),
+            left + int(columns[-1]) + 1,
+            top + int(rows[-1]) + 1,
+        )
 
     def crop(self, box):
         left, top = self.box[:2]
@@ -107,7 +114,9 @@ class _Painter:
         """A backdrop has no silhouette to shade, but the library drawings in it do."""
         self.body.set(K + "volume", "0")
         for element in self.body.iterdescendants():
-            if element.get(K + "prop") and not any(_effect(above, "volume") for above in element.iterancestors()):
+            if element.get(K + "prop") and not any(
+                _effect(above, "volume") for above in element.iterancestors()
+            ):
                 element.set(K + "volume", element.get(K + "volume", "auto"))
 
     def _layer(self, element, box):
@@ -135,7 +144,9 @@ class _Painter:
         if not _holds_effects(element):
             canvas.draw(self._load([element]))
             return
-        for is_special, run in itertools.groupby(element, lambda child: _has_effect(child) or _holds_effects(child)):
+        for is_special, run in itertools.groupby(
+            element, lambda child: _has_effect(child) or _holds_effects(child)
+        ):
             if not is_special:
                 canvas.draw(self._load(list(run)))
                 continue

@@ -69,7 +69,9 @@ def library(paths, only):
 
 def _open(path):
     path = path.resolve()
-    root = next((folder for folder in path.parents if (folder / "art").is_dir() and folder.name == "assets"), _ASSETS)
+    root = next(
+        (folder for folder in path.parents if (folder / "art").is_dir() and folder.name == "assets"), _ASSETS
+    )
     shelf = Shelf(lambda name: root / name)
     return shelf, shelf.open(path.relative_to(root) if path.is_relative_to(root) else path)
 
@@ -91,7 +93,9 @@ def _cell(label, picture):
         x, y, width, height = picture.rect
         scale = min(1.5, (_CELL - 20) / max(width, height))
         with Image.open(picture.file) as stored:
-            image = stored.convert("RGBA").resize((math.ceil(width * scale), math.ceil(height * scale)), Image.LANCZOS)
+            image = stored.convert("RGBA").resize(
+                (math.ceil(width * scale), math.ceil(height * scale)), Image.LANCZOS
+            )
         left, top = (_CELL - image.width) // 2, (_CELL - image.height) // 2
         cell.paste(image, (left, top), image)
         pen.text((left - x * scale, top - y * scale), "+", "#40ff80", font, "mm")

@@ -156,7 +156,9 @@ def _defaults(sheet, is_inked):
     defaults = {"stroke-linejoin": "round", "stroke-linecap": "round", "font-family": "Vollkorn"}
     if is_inked:
         defaults.update({"stroke": INK, "stroke-width": "4"})
-    own = {key: value for key, value in sheet.root.items() if key not in _NOT_INHERITED and not key.startswith(K)}
+    own = {
+        key: value for key, value in sheet.root.items() if key not in _NOT_INHERITED and not key.startswith(K)
+    }
     return defaults | own
 
 
@@ -203,7 +205,9 @@ class _Flattener:
         if use.getparent() is not None and use.getparent().tag == "clipPath":  # A clip may not hold groups.
             inner.set("transform", f'{transform} {inner.get("transform", "")}'.strip())
             return inner
-        group = etree.Element("g", {key: value for key, value in use.items() if key not in ("href", "x", "y")})
+        group = etree.Element(
+            "g", {key: value for key, value in use.items() if key not in ("href", "x", "y")}
+        )
         group.set("transform", transform.strip())
         if origin.name.parts[0] == "art" and not self._using:
             group.set(K + "prop", "1")

@@ -17,7 +17,9 @@ def cobweb(pen):
     hub, radius, random = pen.point(), pen.size("r", 180), pen.random
     colour, (first, last) = pen.colour("fill", "#cfd6cf"), pen.numbers("angles", 2, [0, 90])
     count = max(4, round(abs(last - first) / 21))
-    angles = [math.radians(first + (last - first) * t + random.uniform(-4, 4) * (0 < t < 1)) for t in steps(count)]
+    angles = [
+        math.radians(first + (last - first) * t + random.uniform(-4, 4) * (0 < t < 1)) for t in steps(count)
+    ]
     tips = [polar(hub, angle, radius * random.uniform(0.82, 1.1)) for angle in angles]
     pen.lines([[hub, tip] for tip in tips], colour, 1.7, 0.6)
     for ring in steps(7)[1:]:
@@ -46,11 +48,16 @@ def crack(pen):
             shapes.append(taper(fork, width * (1 - t) * 0.8, 0.3))
     else:
         hub, radius = pen.point(), pen.size("r", 120)
-        ends = [polar(hub, math.tau * t + random.uniform(-0.2, 0.2), radius * random.uniform(0.55, 1)) for t in steps(11)[1:]]
+        ends = [
+            polar(hub, math.tau * t + random.uniform(-0.2, 0.2), radius * random.uniform(0.55, 1))
+            for t in steps(11)[1:]
+        ]
         rays = [jagged(random, hub, end, 0.06) for end in ends]
         shapes = [taper(ray, width * 0.6, 0.4) for ray in rays]
         for a, b in zip(rays, rays[1:] + rays[:1]):
-            shapes += [taper([a[ring], b[ring]], width * 0.3, 0.8) for ring in (1, 3, 5) if random.random() < 0.7]
+            shapes += [
+                taper([a[ring], b[ring]], width * 0.3, 0.8) for ring in (1, 3, 5) if random.random() < 0.7
+            ]
     pen.shapes([moved(shape, 1.5, 1.5) for shape in shapes], LIGHT, 0.16)
     pen.shapes(shapes, colour)
 
@@ -63,7 +70,11 @@ def splat(pen):
     is_pool = squash < 0.6
     shapes = [rounded(blob(random, 0, 0, radius * 0.85, radius * 0.85, 0.36, 15))]
     for _ in range(pen.count("spray", 7 if is_pool else 16)):
-        angle, far, size = random.uniform(0, math.tau), radius * random.uniform(0.9, 1.8), radius * random.uniform(0.025, 0.11)
+        angle, far, size = (
+            random.uniform(0, math.tau),
+            radius * random.uniform(0.9, 1.8),
+            radius * random.uniform(0.025, 0.11),
+        )
         shapes.append(rounded(blob(random, *polar((0, 0), angle, far), size, size, 0.2, 6), 1))
         if far < radius * 1.4 and not is_pool:
             arm = [polar((0, 0), angle, radius * 0.5 + (far - radius * 0.5) * t) for t in steps(5)]
@@ -71,11 +82,17 @@ def splat(pen):
     for _ in range(pen.count("drips", 0 if is_pool else 4)):
         across, length = radius * random.uniform(-0.6, 0.6), radius * random.uniform(1.1, 3)
         width = 2 + radius * random.uniform(0.025, 0.06)
-        shapes.append(ribbon([(across, length * t) for t in steps(10)], lambda t: width * (1 + 5 * (1 - t) ** 4)))
+        shapes.append(
+            ribbon([(across, length * t) for t in steps(10)], lambda t: width * (1 + 5 * (1 - t) ** 4))
+        )
         shapes.append(rounded(blob(random, across, length, width * 0.95, width * 1.5, 0, 6), 1))
     core = rounded(blob(random, radius * 0.06, radius * 0.08, radius * 0.5, radius * 0.5, 0.3, 9))
     gleam = spindle([polar((0, 0), 3.5 + t, radius * 0.48) for t in steps(6)], radius * 0.09)
-    for outlines, fill, opacity in ((shapes, colour, 0.94), ([core], tone(colour, -0.4), 0.5), ([gleam], LIGHT, 0.2)):
+    for outlines, fill, opacity in (
+        (shapes, colour, 0.94),
+        ([core], tone(colour, -0.4), 0.5),
+        ([gleam], LIGHT, 0.2),
+    ):
         pen.shapes([[(x + u, y + v * squash) for u, v in outline] for outline in outlines], fill, opacity)
 
 
@@ -93,12 +110,19 @@ def books(pen):
         x += math.sin(lean) * tall
 
         def placed(left, bottom, across, up):
-            return [polar(polar((x, shelf), -lean, u * thick), -lean - math.pi / 2, v * tall) for u, v in corners(left, bottom, across, up)]
+            return [
+                polar(polar((x, shelf), -lean, u * thick), -lean - math.pi / 2, v * tall)
+                for u, v in corners(left, bottom, across, up)
+            ]
 
         pen.shape(placed(0, 0, 1, 1), colour)
         pen.shape(placed(0.7, 0, 0.3, 1), SHADOW, 0.28)
         pen.shape(placed(0.16, 0.03, 0.14, 0.94), LIGHT, 0.1)
-        pen.shapes([placed(0, level, 1, 0.025) for level in random.sample((0.08, 0.14, 0.82, 0.89), 3)], "#c9a55c", 0.65)
+        pen.shapes(
+            [placed(0, level, 1, 0.025) for level in random.sample((0.08, 0.14, 0.82, 0.89), 3)],
+            "#c9a55c",
+            0.65,
+        )
         if random.random() < 0.55:
             pen.shape(placed(0.22, 0.52, 0.56, 0.2), random.choice(("#cfc4a4", SHADOW)), 0.6)
         pen.shape(placed(0, 0, 1, 1), "none", outline=min(3, 1 + height / 60))
@@ -130,7 +154,9 @@ def scribble(pen):
 @macro
 def strands(pen):
     """Hair that grows from one line of points and ends near another, by way of a third."""
-    guides = [spline(pen.points(name, 1)) for name in ("from", "via", "to") if name != "via" or pen.has("via")]
+    guides = [
+        spline(pen.points(name, 1)) for name in ("from", "via", "to") if name != "via" or pen.has("via")
+    ]
     random, colour, wave = pen.random, pen.colour("fill", "#15171d"), pen.number("wave", 6)
     count, width = pen.count("count", 60), pen.size("width", 12)
 
@@ -143,7 +169,9 @@ def strands(pen):
 
     for index in range(count):
         lock, thick = strand(index * 0.618 % 1, 0, random.uniform(0.68, 1)), width * random.uniform(0.4, 1.2)
-        pen.shape(ribbon(lock, lambda t: thick * min(1, 0.4 + t * 6) * (1 - t**2.5)), vary(colour, random, 0.14))
+        pen.shape(
+            ribbon(lock, lambda t: thick * min(1, 0.4 + t * 6) * (1 - t**2.5)), vary(colour, random, 0.14)
+        )
     for _ in range(count // 3):
         start = random.uniform(0.04, 0.4)
         sheen = strand(random.random(), start, start + random.uniform(0.15, 0.35))
@@ -163,30 +191,48 @@ def drape(pen):
         tie = (left, level), (right, level)
         belly = [(lerp(top, knot, 0.3)[0], lerp(top, knot, 0.58)[1]) for top, knot in zip((a, b), tie)]
         rails = [(a, b), belly, tie, (d, c)]
-    wander = [[(fold + random.uniform(-0.3, 0.3) * (0 < fold < folds)) / folds for fold in range(folds + 1)] for _ in rails]
+    wander = [
+        [(fold + random.uniform(-0.3, 0.3) * (0 < fold < folds)) / folds for fold in range(folds + 1)]
+        for _ in rails
+    ]
 
     def crease(fold, across):
-        points = [lerp(*rail, row[fold] + (row[fold + 1] - row[fold]) * across) for rail, row in zip(rails, wander)]
+        points = [
+            lerp(*rail, row[fold] + (row[fold + 1] - row[fold]) * across) for rail, row in zip(rails, wander)
+        ]
         sag = math.sin(math.pi * across) * min(math.dist(c, d) / folds * 0.3, 14)
         points[-1] = points[-1][0], points[-1][1] + sag - ragged * random.uniform(0, 70)
         return spline(points)
 
-    creases = [crease(fold, across) for fold in range(folds) for across in (0, 0.18, 0.42, 0.72)] + [crease(folds - 1, 1)]
+    creases = [crease(fold, across) for fold in range(folds) for across in (0, 0.18, 0.42, 0.72)] + [
+        crease(folds - 1, 1)
+    ]
     outline = creases[0] + [line[-1] for line in creases] + creases[-1][::-1]
     pen.shape(outline, colour)
     for index, (one, other) in enumerate(zip(creases, creases[1:])):
-        pen.shape(one + other[::-1], tone(colour, (-0.06, 0.13, -0.04, -0.32)[index % 4] + random.uniform(-0.03, 0.03)))
+        pen.shape(
+            one + other[::-1],
+            tone(colour, (-0.06, 0.13, -0.04, -0.32)[index % 4] + random.uniform(-0.03, 0.03)),
+        )
     for line in creases[4:-1:4]:
         pen.shape(spindle(line[random.randrange(4) :], 3.6), tone(colour, -0.7))
     gloom = [(0, SHADOW, 0.35), (0.2, SHADOW, 0), (0.7, SHADOW, 0), (1, SHADOW, 0.25)]
     pen.shape(outline, pen.linear(lerp(a, b, 0.5), lerp(c, d, 0.5), gloom), outline=pen.number("outline", 4))
     if pen.has("tie"):
-        pen.shape(taper([(left - 4, level + 3), (right + 4, level - 3)], 13, 13), mix(colour, "#c9a55c", 0.7), outline=3)
+        pen.shape(
+            taper([(left - 4, level + 3), (right + 4, level - 3)], 13, 13),
+            mix(colour, "#c9a55c", 0.7),
+            outline=3,
+        )
 
 
 @macro
 def rope(pen):
-    line, width, colour = spline(pen.points("points"), 12), pen.size("width", 12), pen.colour("fill", "#96805a")
+    line, width, colour = (
+        spline(pen.points("points"), 12),
+        pen.size("width", 12),
+        pen.colour("fill", "#96805a"),
+    )
     pen.line(line, INK, width + 6)
     pen.line(line, colour, width)
     knots = spaced(line, width * 0.8)
@@ -215,11 +261,21 @@ def chain(pen):
 def litter(pen):
     """Things strewn over the ground, larger towards the bottom of the box."""
     x, y, width, height = pen.box()
-    random, colours = pen.random, {"stones": "#66655c", "leaves": "#7a5129", "papers": "#bdb59a", "glass": "#a9c6c9", "straw": "#a08a4c"}
+    random, colours = pen.random, {
+        "stones": "#66655c",
+        "leaves": "#7a5129",
+        "papers": "#bdb59a",
+        "glass": "#a9c6c9",
+        "straw": "#a08a4c",
+    }
     kind = pen.choice("kind", colours)
     colour, scale = pen.colour("fill", colours[kind]), pen.size("scale", 1)
     for down in sorted(random.random() for _ in range(pen.count("count", 14))):
-        u, v, size = x + width * random.random(), y + height * down, scale * (0.7 + down * 0.6) * random.uniform(0.7, 1.2)
+        u, v, size = (
+            x + width * random.random(),
+            y + height * down,
+            scale * (0.7 + down * 0.6) * random.uniform(0.7, 1.2),
+        )
         if kind == "stones":
             pebble(pen, u, v, size * random.uniform(7, 20), colour)
             continue
@@ -231,7 +287,12 @@ def litter(pen):
             return [(u + a * size, v + b * size * 0.45) for a, b in turned]
 
         pen.shape(moved(laid(outline), 2, 3), SHADOW, 0.3)
-        pen.shape(laid(outline), vary(colour, random, 0.1), 0.6 if kind == "glass" else 1, 0 if kind == "straw" else 2)
+        pen.shape(
+            laid(outline),
+            vary(colour, random, 0.1),
+            0.6 if kind == "glass" else 1,
+            0 if kind == "straw" else 2,
+        )
         pen.lines([laid(mark) for mark in marks], tone(colour, 0.6 if kind == "glass" else -0.5), 1.4)
 
 

@@ -42,13 +42,17 @@ def along(points, share):
 
 def blob(random, x, y, radius_x, radius_y, roughness=0.2, count=10):
     reach = [(math.tau * index / count, 1 + random.uniform(-roughness, roughness)) for index in range(count)]
-    return [(x + math.cos(angle) * radius_x * far, y + math.sin(angle) * radius_y * far) for angle, far in reach]
+    return [
+        (x + math.cos(angle) * radius_x * far, y + math.sin(angle) * radius_y * far) for angle, far in reach
+    ]
 
 
 def rounded(points, passes=2):
     """A closed outline with its corners cut."""
     for _ in range(passes):
-        points = [lerp(a, b, share) for a, b in zip(points, points[1:] + points[:1]) for share in (0.25, 0.75)]
+        points = [
+            lerp(a, b, share) for a, b in zip(points, points[1:] + points[:1]) for share in (0.25, 0.75)
+        ]
     return points
 
 
@@ -83,7 +87,9 @@ def jagged(random, start, end, roughness=0.22, depth=3):
         return [start, end]
     offset = random.uniform(-roughness, roughness) * math.dist(start, end)
     middle = polar(lerp(start, end, random.uniform(0.35, 0.65)), heading(start, end) + math.pi / 2, offset)
-    return jagged(random, start, middle, roughness, depth - 1)[:-1] + jagged(random, middle, end, roughness, depth - 1)
+    return jagged(random, start, middle, roughness, depth - 1)[:-1] + jagged(
+        random, middle, end, roughness, depth - 1
+    )
 
 
 def ribbon(points, width_at):

@@ -45,7 +45,9 @@ def vignette(pen):
     x, y = pen.number("x", left + width * 0.47), pen.number("y", top + height * 0.48)
     colour, strength = pen.colour("fill", "#05080c"), pen.number("strength", 0.85)
     stops = [(0.3 + 0.7 * t, colour, strength * t * t * (3 - 2 * t)) for t in steps(8)]
-    fill = pen.radial(stops, cx=(x - left) / width, cy=(y - top) / height, r=pen.size("r", width * 0.72) / width)
+    fill = pen.radial(
+        stops, cx=(x - left) / width, cy=(y - top) / height, r=pen.size("r", width * 0.72) / width
+    )
     pen.shape(corners(left, top, width, height), fill)
 
 
@@ -77,6 +79,8 @@ def flame(pen):
             across = (index + 0.5) / count - 0.5
             tall = height * size * (1 - abs(across) * 1.1) * random.uniform(0.75, 1.05)
             root, phase = x + across * width * size * 0.8, random.uniform(0, 6)
-            spine = [(root + math.sin(phase + t * 6) * tall * 0.08 * t, y - tall * t**1.7) for t in steps(5)]
+            spine = [
+                (root + math.sin(phase + t * 6) * tall * 0.08 * t, y - tall * t**1.7) for t in steps(5)
+            ]
             tongues.append(spindle(spline(spine, 3), width * size * min(1, 1.9 / count)))
         pen.shapes(tongues, fill)

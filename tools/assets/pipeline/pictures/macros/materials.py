@@ -79,7 +79,9 @@ def _plank(plane, finish, x, y, width, length):
             plane.shape(blob(random, x + width * across, y + down, 2.6, 2.6, 0.1, 6), tone(colour, -0.65))
     if finish.is_damaged(plane, 0.22):
         start = x + width * random.uniform(0.25, 0.75)
-        split = jagged(random, (start, y), (start + random.uniform(-6, 6), y + length * random.uniform(0.2, 0.45)), 0.04)
+        split = jagged(
+            random, (start, y), (start + random.uniform(-6, 6), y + length * random.uniform(0.2, 0.45)), 0.04
+        )
         plane.shape(taper(split, 6), tone(colour, -0.75))
 
 
@@ -90,10 +92,14 @@ def _grain(plane, colour, x, y, width, length):
         start, span = y + length * random.uniform(0, 0.45), length * random.uniform(0.25, 0.55)
         sway = min(width * 0.05, 4)
         streak = [(across + math.sin(phase + t * span / 45) * sway, start + span * t) for t in steps(9)]
-        plane.shape(spindle(streak, random.uniform(1.5, 3.6)), tone(colour, random.choice((-0.4, -0.3, 0.22))), 0.6)
+        plane.shape(
+            spindle(streak, random.uniform(1.5, 3.6)), tone(colour, random.choice((-0.4, -0.3, 0.22))), 0.6
+        )
     if random.random() < 0.35 and length > 120 and width > 30:
         centre = x + width * random.uniform(0.35, 0.65), y + length * random.uniform(0.2, 0.8)
-        plane.shape(rounded(blob(random, *centre, 10, 24, 0.12, 7), 1), colour, outline=1.4, ink=tone(colour, -0.3))
+        plane.shape(
+            rounded(blob(random, *centre, 10, 24, 0.12, 7), 1), colour, outline=1.4, ink=tone(colour, -0.3)
+        )
         plane.shape(blob(random, *centre, 4, 9, 0.15, 8), tone(colour, -0.45))
 
 
@@ -118,12 +124,20 @@ def _tiles(plane, finish, side, colour_at):
             outline = corners(x + 1.6, y + 1.6, width - 3.2, height - 3.2)
             if finish.is_damaged(plane, 0.045):
                 plane.shape(outline, mix(tone(colour, -0.4), "#4a4238", 0.5))
-                outline = [outline[0], *jagged(random, (x + width * 0.8, y + 2), (x + 2, y + height * 0.9), 0.2, 2)]
+                outline = [
+                    outline[0],
+                    *jagged(random, (x + width * 0.8, y + 2), (x + 2, y + height * 0.9), 0.2, 2),
+                ]
                 plane.shape(outline, colour, outline=1.5, ink=tone(colour, -0.6))
                 continue
             plane.shape(outline, colour)
             shine = [(x + 7, y + height * random.uniform(0.2, 0.5)), (x + 7, y + 7)]
-            plane.line([*shine, (x + width * random.uniform(0.3, 0.8), y + 7)], LIGHT, 2.2, random.uniform(0.04, 0.22))
+            plane.line(
+                [*shine, (x + width * random.uniform(0.3, 0.8), y + 7)],
+                LIGHT,
+                2.2,
+                random.uniform(0.04, 0.22),
+            )
             plane.shape(corners(x + 1.6, y + height - 7, width - 3.2, 5.4), SHADOW, 0.12)
             if finish.is_damaged(plane, 0.09):
                 ends = (x + width * random.random(), y), (x + width * random.random(), y + height)
@@ -161,7 +175,11 @@ def _masonry(plane, finish, width, height, roundness):
 def _courses(plane, piece_width, piece_height, unevenness):
     random = plane.random
     _, rows, width, height = plane.grid(piece_width, piece_height)
-    levels = [0, *(height * (row + random.uniform(-0.5, 0.5) * unevenness) for row in range(1, rows)), plane.height]
+    levels = [
+        0,
+        *(height * (row + random.uniform(-0.5, 0.5) * unevenness) for row in range(1, rows)),
+        plane.height,
+    ]
     for row, (top, bottom) in enumerate(zip(levels, levels[1:])):
         x = -width * (row % 2 / 2 + random.uniform(0, unevenness))
         while x < plane.width - 1:
@@ -184,7 +202,9 @@ def _block(plane, finish, box, roundness, spread):
     plane.shape(outline[4:] + moved(outline[:3:-1], -lip * 0.5, -lip), SHADOW, 0.2)
     plane.line(moved(outline[1:4], 2, 3), tone(colour, 0.28), 2, random.uniform(0.2, 0.7))
     for _ in range(int(box[2] * box[3] / 3500 + random.random())):
-        pit = blob(random, random.uniform(left + 9, right - 9), random.uniform(top + 8, bottom - 8), 5, 2.6, 0.5, 5)
+        pit = blob(
+            random, random.uniform(left + 9, right - 9), random.uniform(top + 8, bottom - 8), 5, 2.6, 0.5, 5
+        )
         plane.shape(pit, SHADOW, 0.2)
     if finish.is_damaged(plane, 0.08):
         ends = (random.uniform(left, right), top), ((left + right) / 2, bottom)
@@ -210,7 +230,9 @@ def plaster(plane, finish):
     _cracks(plane, finish, 430)
     for x, y in finish.spots(plane, 330):
         for _ in range(4):
-            flake = blob(plane.random, x + plane.random.gauss(0, 22), y + plane.random.gauss(0, 26), 7, 5, 0.6, 6)
+            flake = blob(
+                plane.random, x + plane.random.gauss(0, 22), y + plane.random.gauss(0, 26), 7, 5, 0.6, 6
+            )
             plane.shape(flake, tone(finish.colour, plane.random.choice((-0.2, 0.15))), 0.8)
 
 
@@ -244,7 +266,9 @@ def stripes(plane, finish):
     columns, _, width, _ = plane.grid(74, 1)
     accent = finish.accent or tone(finish.colour, -0.17)
     for column in range(columns):
-        plane.shape(corners((column + 0.1) * width, 0, width * 0.42, plane.height), vary(accent, plane.random, 0.025))
+        plane.shape(
+            corners((column + 0.1) * width, 0, width * 0.42, plane.height), vary(accent, plane.random, 0.025)
+        )
         plane.shape(corners((column + 0.78) * width, 0, 2.5, plane.height), accent, 0.7)
     _peel(plane, finish)
 
@@ -311,7 +335,9 @@ def panels(plane, finish):
 
 def bevel(plane, box, width, colour):
     """The moulding round a sunken panel."""
-    outer, inner = corners(*box), corners(box[0] + width, box[1] + width, box[2] - 2 * width, box[3] - 2 * width)
+    outer, inner = corners(*box), corners(
+        box[0] + width, box[1] + width, box[2] - 2 * width, box[3] - 2 * width
+    )
     for side, amount in enumerate((-0.45, 0.08, 0.2, -0.3)):
         following = (side + 1) % 4
         plane.shape([outer[side], outer[following], inner[following], inner[side]], tone(colour, amount))
@@ -329,7 +355,9 @@ def metal(plane, finish):
             plane.shape(corners(x, y, width, height), colour, outline=3, ink=tone(colour, -0.65))
             sheen = [(0.35, 0), (0.6, 0), (0.3, 1), (0.05, 1)]
             plane.shape([(x + width * u, y + height * v) for u, v in sheen], LIGHT, 0.04)
-            plane.line([(x + 4, y + height - 5), (x + 4, y + 4), (x + width - 5, y + 4)], tone(colour, 0.3), 2, 0.5)
+            plane.line(
+                [(x + 4, y + height - 5), (x + 4, y + 4), (x + width - 5, y + 4)], tone(colour, 0.3), 2, 0.5
+            )
             for down in steps(max(1, round(height / 70))):
                 for across in (13, width - 13):
                     u, v = x + across, y + 13 + (height - 26) * down
@@ -359,7 +387,12 @@ def padded(plane, finish):
 def carpet(plane, finish):
     accent = finish.accent or mix(finish.colour, "#c9a55c", 0.4)
     margin = min(plane.width, plane.height, 420) * 0.06
-    for inset, colour in ((1, accent), (1.4, tone(finish.colour, -0.35)), (2.6, accent), (2.85, finish.colour)):
+    for inset, colour in (
+        (1, accent),
+        (1.4, tone(finish.colour, -0.35)),
+        (2.6, accent),
+        (2.85, finish.colour),
+    ):
         edge = margin * inset
         plane.shape(corners(edge, edge, plane.width - 2 * edge, plane.height - 2 * edge), colour)
     field = plane.part(margin * 3.3, margin * 3.3, plane.width - margin * 6.6, plane.height - margin * 6.6)
@@ -398,15 +431,24 @@ def grass(plane, finish):
     _blotch(plane, finish.colour, 100)
     for point in sorted(plane.scatter(52), key=lambda point: point[1]):
         colour = tone(finish.colour, plane.random.choice((-0.42, -0.25, -0.2, 0.14, 0.24)))
-        tuft(plane.pen, plane.project([point])[0], plane.magnification(point) * plane.random.uniform(12, 26), colour)
+        tuft(
+            plane.pen,
+            plane.project([point])[0],
+            plane.magnification(point) * plane.random.uniform(12, 26),
+            colour,
+        )
 
 
 def tuft(pen, root, height, colour):
     blades = []
     for spread in steps(4):
-        lean, tall = (spread - 0.45) * 1.1 + pen.random.uniform(-0.2, 0.2), height * pen.random.uniform(0.55, 1.1)
+        lean, tall = (spread - 0.45) * 1.1 + pen.random.uniform(-0.2, 0.2), height * pen.random.uniform(
+            0.55, 1.1
+        )
         x = root[0] + (spread - 0.5) * height * 0.35
-        blades.append(taper([(x + lean * tall * t * t, root[1] - tall * t) for t in steps(4)], 1.5 + height * 0.07))
+        blades.append(
+            taper([(x + lean * tall * t * t, root[1] - tall * t) for t in steps(4)], 1.5 + height * 0.07)
+        )
     pen.shapes(blades, colour)
 
 

@@ -19,7 +19,9 @@ def sky(pen):
     pen.shape(corners(*area), pen.linear((x, y), (x, y + height), stops))
     for _ in range(pen.count("stars", width * height / 11000)):
         down, size = random.random() ** 1.6 * 0.75, random.choice((1, 1, 1.3, 1.6, 2.3))
-        pen.oval((x + width * random.random(), y + height * down), size, size, "#e6eeea", (0.85 - down) * size / 2)
+        pen.oval(
+            (x + width * random.random(), y + height * down), size, size, "#e6eeea", (0.85 - down) * size / 2
+        )
     light = pen.colour("moonlight", "#e4ecdf")
     if pen.has("moon"):
         _moon(pen, *pen.numbers("moon", 3), light)
@@ -36,7 +38,12 @@ def _moon(pen, x, y, radius, colour):
     random = pen.random
     pen.haze((x, y), radius * 6, radius * 6, colour, 0.3)
     pen.haze((x, y), radius * 2, radius * 2, colour, 0.6)
-    pen.oval((x, y), radius, radius, pen.radial([(0.5, colour, 1), (1, tone(colour, -0.16), 1)], cx=0.4, cy=0.4, r=0.65))
+    pen.oval(
+        (x, y),
+        radius,
+        radius,
+        pen.radial([(0.5, colour, 1), (1, tone(colour, -0.16), 1)], cx=0.4, cy=0.4, r=0.65),
+    )
     for index in range(8):
         size = radius * random.uniform(0.07, 0.24)
         centre = polar((x, y), index * 2.4, (radius * 0.9 - size) * random.uniform(0.35, 1))
@@ -72,7 +79,12 @@ def tree(pen):
     girth = pen.size("girth", height * 0.085)
     limbs = _limbs(random, (x, y), _UP + math.radians(pen.number("lean", 0)), height * 0.33, girth, 5)
     roots = [
-        taper(spline([(x, y - girth), (x + side * girth * 0.55, y - girth * 0.22), (x + side * girth * 1.5, y + 5)]), girth * 0.7)
+        taper(
+            spline(
+                [(x, y - girth), (x + side * girth * 0.55, y - girth * 0.22), (x + side * girth * 1.5, y + 5)]
+            ),
+            girth * 0.7,
+        )
         for side in (-1, -0.4, 0.5, 1.1)
     ]
     pen.silhouette([taper(*limb) for limb in limbs] + roots, bark, outline)
@@ -98,8 +110,12 @@ def _limbs(random, start, angle, length, width, depth):
         growths = [(4.7, side * 0.35, 0.72, 1), (4.4, -side * 0.7, 0.66, 0.75), (2.8, side * 1.1, 0.55, 0.45)]
         for at, turn, shorter, thinner in growths[: 2 + (random.random() < 0.6)]:
             fork = lerp(spine[int(at)], spine[int(at) + 1], at % 1)
-            direction, reach = angle + turn * random.uniform(0.7, 1.3), length * shorter * random.uniform(0.85, 1.15)
-            limbs += _limbs(random, fork, direction, reach, tip * thinner, max(depth - 1 - (thinner < 0.5), 0))
+            direction, reach = angle + turn * random.uniform(0.7, 1.3), length * shorter * random.uniform(
+                0.85, 1.15
+            )
+            limbs += _limbs(
+                random, fork, direction, reach, tip * thinner, max(depth - 1 - (thinner < 0.5), 0)
+            )
     return limbs
 
 
@@ -108,7 +124,10 @@ def _foliage(pen, tips, height, outline):
     tips = random.sample(tips, min(len(tips), 60))
     for layer, (size, light) in enumerate(((0.085, -0.3), (0.06, 0), (0.032, 0.16))):
         reach = height * size
-        clumps = [blob(random, x - layer * 7, y - layer * 9, reach, reach * 0.7, 0.25, 22) for x, y in tips[layer * 14 :]]
+        clumps = [
+            blob(random, x - layer * 7, y - layer * 9, reach, reach * 0.7, 0.25, 22)
+            for x, y in tips[layer * 14 :]
+        ]
         pen.silhouette(clumps, tone(colour, light), outline * (layer == 0))
 
 
@@ -121,7 +140,14 @@ def _pine(random, x, y, height):
             for index, across in enumerate(steps(10))
         ]
         waist = base - height * 0.07
-        tiers.append([(x - reach * 0.45, waist), (x, base - height * (0.2 - 0.06 * t)), (x + reach * 0.45, waist), *hem])
+        tiers.append(
+            [
+                (x - reach * 0.45, waist),
+                (x, base - height * (0.2 - 0.06 * t)),
+                (x + reach * 0.45, waist),
+                *hem,
+            ]
+        )
     return tiers
 
 
@@ -137,9 +163,15 @@ def forest(pen):
         while across < x + width:
             tall = height * random.uniform(0.6, 1) * (0.75 + 0.25 * (rank + 1) / ranks)
             if kind == "pine" or (kind == "mixed" and random.random() < 0.55):
-                shapes += [*_pine(random, across, ground, tall), corners(across - tall / 70, ground - tall / 3, tall / 35, tall / 3)]
+                shapes += [
+                    *_pine(random, across, ground, tall),
+                    corners(across - tall / 70, ground - tall / 3, tall / 35, tall / 3),
+                ]
             else:
-                shapes += [taper(*limb) for limb in _limbs(random, (across, ground), _UP, tall * 0.38, tall * 0.05, 4)]
+                shapes += [
+                    taper(*limb)
+                    for limb in _limbs(random, (across, ground), _UP, tall * 0.38, tall * 0.05, 4)
+                ]
             across += height * random.uniform(0.1, 0.26) * (1 + rank * 0.7)
         foot = mix(colour, haze, 0.4 * (rank < ranks - 1))
         pen.shapes(shapes, pen.linear((x, y + height * 0.45), (x, ground), [(0, colour, 1), (1, foot, 1)]))
@@ -155,10 +187,14 @@ def hills(pen):
         peaks = [(x + width * t, top + height * random.uniform(0, 0.45)) for t in steps(span)]
         ridge = spline(peaks)
         if roughness:
-            ridge = [point for a, b in zip(peaks, peaks[1:]) for point in jagged(random, a, b, 0.16 * roughness, 4)]
+            ridge = [
+                point for a, b in zip(peaks, peaks[1:]) for point in jagged(random, a, b, 0.16 * roughness, 4)
+            ]
         colour = mix(near, haze, 0.7 * (ranks - 1 - rank) / ranks)
         mist = [(0, colour, 1), (1, mix(colour, haze, 0.5 * (rank < ranks - 1)), 1)]
-        pen.shape([*ridge, (x + width, y + height), (x, y + height)], pen.linear((x, top), (x, y + height), mist))
+        pen.shape(
+            [*ridge, (x + width, y + height), (x, y + height)], pen.linear((x, top), (x, y + height), mist)
+        )
 
 
 @macro
@@ -169,16 +205,29 @@ def skyline(pen):
     for colour, tallest in ((mix(near, haze, 0.4), 0.92), (near, 0.68)):
         left = x
         while left < x + width - 3 * unit:
-            columns, rows = min(random.randint(3, 7), int((x + width - left) / unit) - 1), random.uniform(0.4, 1) * tallest
+            columns, rows = (
+                min(random.randint(3, 7), int((x + width - left) / unit) - 1),
+                random.uniform(0.4, 1) * tallest,
+            )
             across, top = (columns + 0.6) * unit, y + height * (1 - rows)
             roof = [(left + across * random.choice((0, 0.5, 1)), top - unit * random.choice((0, 0, 1.8)))]
-            pen.shape([(left, top), *roof, (left + across, top), (left + across, y + height), (left, y + height)], colour)
-            pen.shape(corners(left + across * random.uniform(0.1, 0.8), top - unit * 1.6, unit * 0.4, unit * 2), colour)
+            pen.shape(
+                [(left, top), *roof, (left + across, top), (left + across, y + height), (left, y + height)],
+                colour,
+            )
+            pen.shape(
+                corners(left + across * random.uniform(0.1, 0.8), top - unit * 1.6, unit * 0.4, unit * 2),
+                colour,
+            )
             for column in range(columns):
                 for row in range(int(height * rows / unit / 1.6) - 1):
-                    pane = corners(left + (column + 0.55) * unit, top + (row * 1.6 + 1) * unit, unit * 0.5, unit * 0.8)
+                    pane = corners(
+                        left + (column + 0.55) * unit, top + (row * 1.6 + 1) * unit, unit * 0.5, unit * 0.8
+                    )
                     is_lit = random.random() < lit
-                    pen.shape(pane, "#e8b95a" if is_lit else haze, random.uniform(0.4, 0.9) if is_lit else 0.12)
+                    pen.shape(
+                        pane, "#e8b95a" if is_lit else haze, random.uniform(0.4, 0.9) if is_lit else 0.12
+                    )
             left += across + unit * random.uniform(-0.2, 0.8)
 
 
@@ -190,7 +239,9 @@ def grass(pen):
     for light, tallest in ((-0.4, 1), (-0.12, 0.8), (0.14, 0.55)):
         for _ in range(1 + int(width / height * 2.4 * pen.number("density", 1))):
             root = x + width * random.random(), y + height + random.uniform(-2, 4)
-            tuft(pen, root, height * tallest * random.uniform(0.5, 1), vary(tone(colour, light), random, 0.08))
+            tuft(
+                pen, root, height * tallest * random.uniform(0.5, 1), vary(tone(colour, light), random, 0.08)
+            )
 
 
 @macro
@@ -208,10 +259,20 @@ def fog(pen):
 def rain(pen):
     x, y, width, height = area = pen.box()
     random, colour = pen.random, pen.colour("fill", "#b5ccd6")
-    angle, count = math.radians(90 + pen.number("slant", 12)), width * height / 9000 * pen.number("density", 1)
+    angle, count = math.radians(90 + pen.number("slant", 12)), width * height / 9000 * pen.number(
+        "density", 1
+    )
     for share, length, weight, opacity in ((1.6, 34, 1.2, 0.2), (0.7, 62, 1.8, 0.28), (0.2, 105, 2.4, 0.36)):
-        starts = [(x + width * random.random(), y + (height + length) * random.random() - length) for _ in range(int(count * share))]
-        pen.lines([[start, polar(start, angle, length * random.uniform(0.6, 1.2))] for start in starts], colour, weight, opacity)
+        starts = [
+            (x + width * random.random(), y + (height + length) * random.random() - length)
+            for _ in range(int(count * share))
+        ]
+        pen.lines(
+            [[start, polar(start, angle, length * random.uniform(0.6, 1.2))] for start in starts],
+            colour,
+            weight,
+            opacity,
+        )
     pen.clip(corners(*area))
 
 
@@ -229,8 +290,14 @@ def fence(pen):
     for t in steps(max(1, pen.count("count", math.dist(start, end) / (first + last) * 8))):
         share = t * first / (t * first + (1 - t) * last)  # Even spacing, seen in perspective.
         (x, y), tall = lerp(start, end, share), (first + (last - first) * share) * random.uniform(0.94, 1.04)
-        half = [(0.015, 0), (0.015, 0.87), (0.045, 0.89), (0, 1.03)] if is_iron else [(0.075, 0), (0.08, 0.9), (0, 1)]
+        half = (
+            [(0.015, 0), (0.015, 0.87), (0.045, 0.89), (0, 1.03)]
+            if is_iron
+            else [(0.075, 0), (0.08, 0.9), (0, 1)]
+        )
         lean = random.gauss(0, 0.012 if is_iron else 0.035)
-        left, right = ([(x + (side * u + lean * v) * tall, y - v * tall) for u, v in half] for side in (-1, 1))
+        left, right = (
+            [(x + (side * u + lean * v) * tall, y - v * tall) for u, v in half] for side in (-1, 1)
+        )
         pen.shape(left + right[::-1], vary(colour, random, 0.1), outline=2 if is_iron else 3)
         pen.shape(right + [lerp(right[0], left[0], 0.3)], SHADOW, 0.22)

@@ -32,7 +32,9 @@ class Pen:
 
     def finish(self):
         if unknown := self._given.keys() - self._asked:
-            raise ValueError(f"{self._name} has no {min(unknown)} here; it takes {', '.join(sorted(self._asked))}")
+            raise ValueError(
+                f"{self._name} has no {min(unknown)} here; it takes {', '.join(sorted(self._asked))}"
+            )
         return self.group
 
     def has(self, name):
@@ -119,7 +121,14 @@ class Pen:
 
     def shapes(self, outlines, fill, opacity=1, outline=0, ink=INK):
         data = "".join(_path(clockwise(points)) + "z" for points in outlines)
-        self.add("path", d=data, fill=fill, fill_opacity=opacity, stroke=ink if outline else "none", stroke_width=outline)
+        self.add(
+            "path",
+            d=data,
+            fill=fill,
+            fill_opacity=opacity,
+            stroke=ink if outline else "none",
+            stroke_width=outline,
+        )
 
     def silhouette(self, outlines, fill, outline):
         """Overlapping shapes with one ink line round them all."""
@@ -136,12 +145,16 @@ class Pen:
 
     def oval(self, centre, radius_x, radius_y, fill, opacity=1):
         x, y = centre
-        self.add("ellipse", cx=x, cy=y, rx=radius_x, ry=radius_y, fill=fill, fill_opacity=opacity, stroke="none")
+        self.add(
+            "ellipse", cx=x, cy=y, rx=radius_x, ry=radius_y, fill=fill, fill_opacity=opacity, stroke="none"
+        )
 
     def haze(self, centre, radius_x, radius_y, colour, opacity):
         """An oval that fades to nothing at its edge."""
         falloff = ((0, 1), (0.2, 0.8), (0.45, 0.4), (0.7, 0.12), (1, 0))
-        self.oval(centre, radius_x, radius_y, self.radial([(at, colour, left) for at, left in falloff]), opacity)
+        self.oval(
+            centre, radius_x, radius_y, self.radial([(at, colour, left) for at, left in falloff]), opacity
+        )
 
     def linear(self, start, end, stops):
         """A fill. Each stop is (offset, colour, opacity)."""
@@ -153,7 +166,9 @@ class Pen:
 
     def blur(self, radius):
         """A filter."""
-        node = self.add("filter", x="-50%", y="-50%", width="200%", height="200%", color_interpolation_filters="sRGB")
+        node = self.add(
+            "filter", x="-50%", y="-50%", width="200%", height="200%", color_interpolation_filters="sRGB"
+        )
         self.add("feGaussianBlur", node, stdDeviation=radius)
         return self._reference(node)
 

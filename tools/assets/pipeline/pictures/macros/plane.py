@@ -42,7 +42,9 @@ class Plane:
     def scatter(self, spacing):
         """Random points, one to a square of that side on average."""
         count = int(self.width * self.height / spacing**2 + self.random.random())
-        return [(self.random.uniform(0, self.width), self.random.uniform(0, self.height)) for _ in range(count)]
+        return [
+            (self.random.uniform(0, self.width), self.random.uniform(0, self.height)) for _ in range(count)
+        ]
 
     def magnification(self, point):
         u, v = min(max(point[0], 0), self.width - 1), min(max(point[1], 0), self.height - 1)

@@ -19,7 +19,9 @@ _BRASS = "#b8964e"
 def surface(pen):
     quad, scale = pen.quad(), pen.size("scale", 1)
     size = [side / scale for side in true_size(quad)]
-    _finish(pen, "plaster", "#76806c").cover(Plane(pen, quad, size, (pen.count("cols", 0), pen.count("rows", 0))))
+    _finish(pen, "plaster", "#76806c").cover(
+        Plane(pen, quad, size, (pen.count("cols", 0), pen.count("rows", 0)))
+    )
     pen.shape(quad, "none", outline=pen.number("outline", 4))
 
 
@@ -59,7 +61,11 @@ def _box_shell(pen, eye):
     if not (x < eye[0] < x + width and y < eye[1] < y + height):
         raise ValueError("the eye must be inside the back wall")
     sheet = corners(*pen.place.view)
-    growth = max((far[axis] - eye[axis]) / (near[axis] - eye[axis]) for far, near in zip(sheet, back) for axis in (0, 1))
+    growth = max(
+        (far[axis] - eye[axis]) / (near[axis] - eye[axis])
+        for far, near in zip(sheet, back)
+        for axis in (0, 1)
+    )
     growth = min(max(growth, 1) * 1.05, 30)
     e, f, g, h = (lerp(eye, corner, growth) for corner in back)
     depth = FOCAL_LENGTH * (1 - 1 / growth)
@@ -75,7 +81,10 @@ def _corner_shell(pen, eye):
 
     def level(y):
         """The far, right, near and left corners of the floor or the ceiling."""
-        plan = [(across * length * 0.707, near * length * 0.707) for across, near in ((0, 0), (1, 1), (0, 2), (-1, 1))]
+        plan = [
+            (across * length * 0.707, near * length * 0.707)
+            for across, near in ((0, 0), (1, 1), (0, 2), (-1, 1))
+        ]
         return [lerp((x, eye[1]), (x + across, y), distance / (distance - near)) for across, near in plan]
 
     up, down = level(top), level(bottom)
@@ -91,7 +100,9 @@ def _wall(pen, plane, finish, scale, shade):
         height = min(height / scale or plane.height * 0.36, plane.height)
         dado.cover(plane.part(0, plane.height - height, plane.width, height))
         _moulding(plane, plane.height - height - 8, 14, tone(dado.colour, -0.1))
-    if trim != "none" and (pen.has("trim") or finish.kind not in ("bricks", "stones", "concrete", "metal", "earth")):
+    if trim != "none" and (
+        pen.has("trim") or finish.kind not in ("bricks", "stones", "concrete", "metal", "earth")
+    ):
         _moulding(plane, plane.height - 30, 30, trim)
         _moulding(plane, 0, 18, trim)
     plane.fill(SHADOW, shade)
@@ -119,7 +130,13 @@ def box(pen):
         if pen.has(name):
             _fronts(front, finish.colour, name, *pen.numbers(name, 2))
     if lip:
-        _solid(pen, (x - lip * 0.7, y - lip, width + lip * 1.4, lip), depth + lip, eye, replace(finish, kind="wood"))
+        _solid(
+            pen,
+            (x - lip * 0.7, y - lip, width + lip * 1.4, lip),
+            depth + lip,
+            eye,
+            replace(finish, kind="wood"),
+        )
 
 
 @macro
@@ -183,13 +200,22 @@ def _hollow(pen, rectangle, depth, eye, finish, count):
     board = 12
     pitch = (height - board) / max(count, 1)
     for shelf in range(count):
-        left, top, right, bottom = x + board, y + board + shelf * pitch, x + width - board, y + (shelf + 1) * pitch
+        left, top, right, bottom = (
+            x + board,
+            y + board + shelf * pitch,
+            x + width - board,
+            y + (shelf + 1) * pitch,
+        )
         opening = corners(left, top, right - left, bottom - top)
-        back = [(min(max(u, left), right), min(max(v, top), bottom)) for u, v in _receded(opening, depth, eye)]
+        back = [
+            (min(max(u, left), right), min(max(v, top), bottom)) for u, v in _receded(opening, depth, eye)
+        ]
         pen.shape(opening, tone(finish.colour, -0.66))
         for side, light in enumerate((-0.76, -0.42, -0.15, -0.54)):
             following = (side + 1) % 4
-            pen.shape([opening[side], opening[following], back[following], back[side]], tone(finish.colour, light))
+            pen.shape(
+                [opening[side], opening[following], back[following], back[side]], tone(finish.colour, light)
+            )
         Plane(pen, opening, (1, 1)).darken_edge(0, 0.6, 0.6)
         pen.shape(opening, "none", outline=3)
 

@@ -1,0 +1,1 @@
+"""From recipes to sounds. docs/sounds.md describes the language."""
