@@ -11,6 +11,12 @@ public:
     static T& instance() { return Engine::Runtime::Current().Service<T>(); }
 };
 
+/// For a component that the scene supplies: where it notes itself, so that others can find it.
+template <class T>
+Engine::Ref<T>& SceneInstance() {
+    return Engine::Runtime::Current().Service<Engine::Ref<T>>();
+}
+
 /// A component on a top-level node of its own that survives scene loads.
 template <class T>
 Engine::Ref<T> CreatePersistent(std::string nodeName) {

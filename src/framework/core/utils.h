@@ -12,7 +12,8 @@
 
 namespace Engine {
 class Text;
-}
+struct Hardware;
+}  // namespace Engine
 
 namespace Kestrune::Utils {
 
@@ -71,7 +72,11 @@ enum class PhoneTypes { high, medium, low };
 
 /// `high` until `InitPhoneType` has run.
 PhoneTypes PhoneType();
-/// Rates the hardware, and sets the quality level and frame rate to match.
+/// From 0 to 4, by `PhoneType`.
+int QualityLevel();
+/// Rates the hardware, and sets the frame rate.
+void InitPhoneType(const Engine::Hardware& hardware);
+/// Of this machine.
 void InitPhoneType();
 constexpr bool IsIPad() {
     return false;

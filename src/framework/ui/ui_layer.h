@@ -56,7 +56,7 @@ public:
 private:
     struct Slide {
         Engine::Ref<UIBase> page;
-        Engine::Tween tween;
+        Engine::Tween timer;
         Engine::Callback<> done;
     };
 

@@ -56,16 +56,25 @@ public:
 private:
     using PageStep = Engine::Callback<UIBase&>;
 
+    // Opening.
     void Load(UIData& record, const PageStep& then);
-    Engine::Ref<Engine::Node> BuildLayout(const UIData& record);
+    Engine::Ref<Engine::Node> BuildLayout(const UIData& record) const;
     UIBase& Attach(Engine::Node& layout, UIData& record);
     void Preload(UIBase& page, const PageStep& then);
+    /// With the screen blocked, which `then` must undo.
     void PreloadBlocked(UIBase& page, const PageStep& then);
+    void RunPreload(UIBase& page, Engine::Callback<> continuation);
     void Place(UIBase& page, PopupType type);
     void PlaceAndPush(UIBase& page, const Engine::Callback<>& ac);
+
+    // Closing.
+    /// Cuts short the page's hide tween or slide-out, if it has one.
     void FinishLeaving(int id);
     void FinishClose(int id);
-    void LiftBlocksOf(int id);
+    /// Whether the screen was blocked for that page.
+    bool StopWaitingFor(int id);
+    void TakeOut(UIBase& page);
+    void Forget(UIBase& page);
     bool IsLive(const StackEntry& entry) const;
 
     std::map<int, Engine::Ref<Engine::Node>> preloaded_;
