@@ -14,14 +14,13 @@ REGISTER_COMPONENT(ChooseWindow)
     .Method("OnClose", &ChooseWindow::OnClose);
 
 void ChooseWindow::Load(Fields& fields) {
-    bool swapSides = false;
-    fields.Read("winSide", swapSides, {{"left", false}, {"right", true}});
-    if (swapSides) std::swap(Child("BtnWin")->anchoredPosition, Child("BtnFail")->anchoredPosition);
+    fields.Read("winSide", winsOnRight_, {{"left", false}, {"right", true}});
 }
 
 void ChooseWindow::InitEvent() {
     SetUpButton("BtnWin", &ChooseWindow::OnWin);
     SetUpButton("BtnFail", &ChooseWindow::OnFail);
+    if (winsOnRight_) std::swap(Child("BtnWin")->anchoredPosition, Child("BtnFail")->anchoredPosition);
 }
 
 void ChooseWindow::SetUpButton(std::string_view name, void (ChooseWindow::*answer)()) {

@@ -43,6 +43,8 @@ private:
     void SetUpButton(std::string_view name, void (ChooseWindow::*answer)());
     void SetShown(bool shown) const;
     void SetLabel(std::string_view path, std::string_view text) const;
+
+    bool winsOnRight_ = false;
 };
 
 }  // namespace Kestrune
