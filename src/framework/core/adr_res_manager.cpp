@@ -72,8 +72,8 @@ std::shared_ptr<const SceneLoad> AdrResManager::LoadAsyncScene(std::string scene
         Log::Error("Can't Load Scene,Please check key {0} ", load->key);
         return load;
     }
-    // The scene is built at the end of this frame.
-    Tween::Wait(self, kNextFrame).IgnoreTimeScale().Then(&self, [&self, load] {
+    // The scene is built at the end of a frame: this one or, for a call between frames, the next.
+    Tween::Wait(self, 2 * kTick).IgnoreTimeScale().Then(&self, [&self, load] {
         load->status = SceneLoad::Status::Succeeded;
         self.sceneCallback_(*load);
     });
