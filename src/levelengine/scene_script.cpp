@@ -69,6 +69,12 @@ Ref<SwipeItem> SceneScript::OnSwipe(PropId prop, Swipe direction, float pixels, 
     return item;
 }
 
+Ref<SwipeItem> SceneScript::OnAnySwipe(PropId prop, float pixels, const Step& step) {
+    const Ref<SwipeItem> item = OnRelease<DragItemY1>(prop, step);
+    item->distance = pixels;
+    return item;
+}
+
 Ref<RigPlay> SceneScript::Play(PropId rig, std::string_view animation) const {
     return Prop<Rig>(rig)->Play(animation);
 }
@@ -110,6 +116,15 @@ void SceneScript::PlaySound(std::string_view name) {
 Ref<PictureWindow> SceneScript::WireCloseUp(PropId window, ClueId clue) {
     const Ref<PictureWindow> closeUp = Prop<PictureWindow>(window);
     closeUp->SetTriggerClueItem(*this, Clue(clue));
+    return closeUp;
+}
+
+Ref<PictureWindow> SceneScript::WireCloseUp(PropId window, ClueId clue, PropId opener) {
+    const Ref<PictureWindow> closeUp = WireCloseUp(window, clue);
+    OnTap(opener, [button = Prop(opener), closeUp] {
+        button->Hide();
+        closeUp->OnShow();
+    });
     return closeUp;
 }
 

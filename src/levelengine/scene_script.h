@@ -91,6 +91,8 @@ protected:
     }
     /// Hides the one and shows the other.
     void Swap(PropId from, PropId to) const;
+    /// Sets its anchored position.
+    void Place(PropId prop, Vec2 position) const { Prop(prop)->anchoredPosition = position; }
     /// Whether presses hit its graphic or go through.
     void SetHittable(PropId prop, bool hittable) const { Prop<Graphic>(prop)->raycastTarget = hittable; }
 
@@ -130,6 +132,8 @@ protected:
     }
     /// At the end of a drag with a step of more than `pixels` (never negative) that way. The prop stays put.
     Ref<SwipeItem> OnSwipe(PropId prop, Swipe direction, float pixels, const Step& step);
+    /// Like an upward swipe, but at the end of any drag, whichever way and however short.
+    Ref<SwipeItem> OnAnySwipe(PropId prop, float pixels, const Step& step);
 
     // Motion.
     /// A rig's animation, once. `->Then(this, ...)` follows it.
@@ -152,6 +156,8 @@ protected:
     // Windows and frights.
     /// Closing the close-up collects the clue.
     Ref<PictureWindow> WireCloseUp(PropId window, ClueId clue);
+    /// The same, and a tap on `opener` hides that and opens the close-up.
+    Ref<PictureWindow> WireCloseUp(PropId window, ClueId clue, PropId opener);
     /// Loads the jump scare under `carrier`, which it hides.
     Ref<FailAni> LoadScare(PropId carrier, FailAni::FailAniType type = FailAni::FailAniType::zhua) const;
 };

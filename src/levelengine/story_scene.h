@@ -40,6 +40,8 @@ protected:
     Ref<ChooseWindow> WireChooser(const Step& winAction, const Step& failAction,
                                   PropId panel = "ChooseWindow");
     void Ask(Seconds delay = kChooserDelay) const { chooser->OnShow(delay); }
+    /// `Ask` with the usual delay, for a delayed call to name.
+    void ShowChooseWindow() { Ask(); }
     Ref<FailAni> WireScare(PropId carrier = "Fail", FailAni::FailAniType type = FailAni::FailAniType::zhua);
 
     // The roads. A delay of 0 means inside the call.
