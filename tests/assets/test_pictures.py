@@ -19,7 +19,8 @@ class PictureTest(ProjectTest):
         self.write_sheet(
             "scene",
             """<rect id="back" width="400" height="300" fill="#468"/>
-            <rect id="button" x="50" y="60" width="30" height="20" rx="8" fill="#fff" k:ink="none" k:scale="2" k:border="1 2 3 4"/>
+            <rect id="button" x="50" y="60" width="30" height="20" rx="8" fill="#fff"
+                  k:ink="none" k:scale="2" k:border="1 2 3 4"/>
             <circle id="framed" cx="-20" cy="10" r="5" fill="#f00" k:ink="none" k:frame="-40 0 60 20"/>
             <rect id="later" width="400" height="300" fill="#f00" k:later="1"/>
             <k:cutout id="icon" x="40" y="50" width="50" height="40"/>""",
@@ -52,7 +53,8 @@ class PictureTest(ProjectTest):
         self.write_sheet(
             "scene",
             """<g id="all" k:ink="none"><g transform="translate(100 100)" fill="#808080">
-              <rect width="200" height="150" fill="#00f"/><rect x="20" y="20" width="120" height="100" k:volume="1"/>
+              <rect width="200" height="150" fill="#00f"/>
+              <rect x="20" y="20" width="120" height="100" k:volume="1"/>
               <rect x="60" y="50" width="20" height="20" fill="#0f0"/></g></g>""",
         )
         self.build()
@@ -65,7 +67,8 @@ class PictureTest(ProjectTest):
         self.write_sheet(
             "scene",
             """<k:on id="wall" k:ink="none" wall="0 0 300 200" eye="400 150" size="10 10">
-              <rect width="5" height="10" fill="#f00"/><rect x="5" width="5" height="10" fill="#00f"/></k:on>""",
+              <rect width="5" height="10" fill="#f00"/>
+              <rect x="5" width="5" height="10" fill="#00f"/></k:on>""",
         )
         self.build()
         self.assert_near(self.entry("scene#wall")["rect"], (0, 0, 200, 300), 2)
@@ -118,7 +121,8 @@ class IncrementalTest(ProjectTest):
         self.write_sheet(
             "rooms/one",
             """<linearGradient id="paint"><stop stop-color="#fff"/></linearGradient>
-            <use id="card" href="props#card" x="100" color="#00f" k:ink="none"/><use id="ball" href="./two#ball"/>""",
+            <use id="card" href="props#card" x="100" color="#00f" k:ink="none"/>
+            <use id="ball" href="./two#ball"/>""",
         )
 
     def test_a_change_repaints_only_what_uses_it(self):

@@ -28,7 +28,10 @@ class SoundTest(ProjectTest):
         self.write(
             "audio/sounds.yaml",
             """
-            tune: {loop: 2, reverb: 0.5, layers: [{play: sine, pitch: 55.3}, {play: sine, notes: . A2*2, step: 0.3}]}
+            tune:
+              loop: 2
+              reverb: 0.5
+              layers: [{play: sine, pitch: 55.3}, {play: sine, notes: . A2*2, step: 0.3}]
             varied: {like: tune, shift: -2, lowpass: 300}
             loud: {play: noise, drive: 10, lowpass: 5000, volume: 50}""",
         )

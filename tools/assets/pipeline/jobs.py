@@ -116,7 +116,9 @@ def _plan(source):
             yield Job("jobs", "copy_file", (str(name), str(name)))
     yield from _plan_tables(names)
     for role, path in FONTS.items():
-        yield Job("fonts", "copy" if role == "fallback" else "copy_with_lining_digits", (path, f"fonts/{role}.ttf"))
+        yield Job(
+            "fonts", "copy" if role == "fallback" else "copy_with_lining_digits", (path, f"fonts/{role}.ttf")
+        )
 
 
 def _plan_tables(names):
@@ -148,6 +150,9 @@ def _run(job, workspace):
         function(workspace, *job.arguments)
     except SourceError as error:
         return workspace, str(error)
+    except Exception as error:
+        error.add_note(f"while running: {job.name}")
+        raise
     return workspace, None
 
 

@@ -48,7 +48,7 @@ class _Resolver:
         return result
 
     def _find(self, entry, book, within):
-        """A name is looked for in its own file, then under audio/; `knock: {like: knock}` means the stock one."""
+        """Looks in the same file, then under audio/. `knock: {like: knock}` means the stock one."""
         name = Path(str(entry["like"]))
         if str(name) not in book or any(book[str(name)] is outer for outer in within):
             book = self._stock(name.parent)

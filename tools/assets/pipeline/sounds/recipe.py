@@ -48,7 +48,7 @@ class _Setting:
 
 
 def render(recipe):
-    """Finished samples, a column to a channel. Each `like` must already hold its recipe rather than a name."""
+    """Finished samples, a column to a channel. Each `like` must hold its recipe, not a name."""
     with _blaming(recipe):
         sound = _render(recipe, _Setting())
         if not sound.any():

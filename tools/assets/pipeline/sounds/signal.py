@@ -58,7 +58,7 @@ def trimmed(sound):
 
 
 def filtered(sound, response):
-    """`response(frequencies, follow)` gives the gains; `follow` turns a curve into its value at each moment."""
+    """`response(frequencies, follow)` gives the gains; `follow(curve)` is its value at each moment."""
     window = np.hanning(_FRAME + 1)[:-1]
     padded = np.pad(sound, (_FRAME, _FRAME + -len(sound) % _HOP))
     frames = np.lib.stride_tricks.sliding_window_view(padded, _FRAME)[::_HOP] * window
