@@ -1,5 +1,5 @@
-// The real start-up on small tables, with blank pages and an SDK that only takes notes. Not for a program that
-// links the real pages: it registers its own under their names.
+// The real start-up on small tables, with blank pages and an SDK that only takes notes. Not for a program
+// that links the real pages: it registers its own under their names.
 //
 // Pack 10001 has the levels A, B, C and D, with `cfgIndex` 0 to 3, in rows with the ids 11 to 14.
 #pragma once
@@ -68,7 +68,8 @@ public:
     /// Ids and their `unlockCount`.
     void PutPacks(const std::map<int, int>& packs) {
         Json rows = Json::array();
-        for (const auto& [id, unlockCount] : packs) rows.push_back({{"id", id}, {"unlockCount", unlockCount}});
+        for (const auto& [id, unlockCount] : packs)
+            rows.push_back({{"id", id}, {"unlockCount", unlockCount}});
         files.Put("config/Game_PackCfg.json", Json{{"game_pack", rows}}.dump());
     }
 
@@ -144,7 +145,7 @@ private:
         for (int id = UIConfig::kTopBar; id <= UIConfig::kWorldTipsPage; ++id) {
             const std::string& qualified = table.GetUIData(id)->ClassName;
             const std::string name = qualified.substr(qualified.rfind('.') + 1);
-            Engine::Registration<BlankPage>{name};
+            if (Engine::Registry::Find(name) == nullptr) Engine::Registration<BlankPage>{name};
             const std::string& key = table.GetUIData(id)->PrefabPath;
             const std::size_t start = key.rfind('/') + 1;
             files.Put("ui/" + key.substr(start, key.rfind('.') - start) + ".yaml", "active: true");
