@@ -13,11 +13,8 @@ using namespace Engine;
 
 namespace {
 
-/// From a key that ends "Level3116.prefab".
 int NumberOf(const LevelData& level) {
-    const std::string& key = level.Cfg().prefabPath;
-    constexpr std::string_view kBeforeNumber = "Level";
-    return std::stoi(key.substr(key.rfind(kBeforeNumber) + kBeforeNumber.size()));
+    return std::stoi(level.Cfg().prefabPath);
 }
 
 int IndexOf(int number) {
