@@ -92,6 +92,7 @@ void LoopbackServer::Answer(int client, const std::stop_token& stop) {
     if (reply_.manner == Abrupt) return;
     std::string head = fmt::format("HTTP/1.1 {} Reply\r\nConnection: close\r\n", reply_.status);
     if (reply_.manner == Proper) head += fmt::format("Content-Length: {}\r\n", reply_.body.size());
+    if (!reply_.location.empty()) head += fmt::format("Location: {}\r\n", reply_.location);
     SendAll(client, head + "\r\n" + reply_.body, stop);
     while (reply_.manner == Endless && SendAll(client, reply_.body, stop)) {
     }

@@ -25,6 +25,8 @@ struct LoopbackReply {
     int status = 200;
     std::string body;
     Manner manner = Manner::Proper;
+    /// Where a redirect leads.
+    std::string location;
 };
 
 class LoopbackServer {

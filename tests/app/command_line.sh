@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# What the two programs print, and how they exit, when they cannot do what is asked.
+set -uo pipefail
+game=$1 driver=$2
+scratch=$(mktemp -d)
+trap 'rm -r "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
+status=0
+
+fail() {
+    echo "FAILED: $*"
+    status=1
+}
+
+# refuses TEXT COMMAND...: a non-zero exit, after one line that holds the text.
+refuses() {
+    local text=$1 said
+    shift
+    said=$(timeout 120 "$@" 2>&1) && fail "$* succeeded"
+    [[ $said == *"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+[[ $("$game" --version) =~ ^kestrune\ [0-9]+\.[0-9]+ ]] || fail --version
+[[ $("$game" --help) == *--fullscreen*--data-dir* ]] || fail --help
+refuses --colour "$game" --colour
+refuses --language "$game" --language fr
+refuses http:// "$game" --config-url file:///etc/passwd
+refuses "cannot open a window" "$game"
+install -D "$game" "$scratch/elsewhere/bin/kestrune"
+refuses "assets folder is missing" "$scratch/elsewhere/bin/kestrune"
+
+refuses "script or --monkey" "$driver"
+refuses "cannot read" "$driver" "$scratch/absent.play"
+refuses "stdin:2: tap Nobody" "$driver" - <<<$'wait 1\ntap Nobody'
+
+# An error in the log fails a run whose steps all succeed: here the data folder cannot be made.
+touch "$scratch/file"
+said=$("$driver" --data-dir "$scratch/file/data" - <<<"wait 5" 2>&1) && fail "an unsaved run succeeded"
+[[ $said == *"Progress cannot be saved"* ]] || fail "an unsaved run said: $said"
+
+exit "$status"

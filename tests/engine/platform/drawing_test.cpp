@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/disk.h"
+#include "engine/platform/font_files.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/offscreen_display.h"
+#include "engine/platform/pictures.h"
+#include "support/captured_log.h"
+#include "support/fakes.h"
+#include "support/temporary_folder.h"
+
+namespace Engine {
+namespace {
+
+const Pixels kRedOverBlue{1, 2, {255, 0, 0, 255, 0, 0, 255, 255}};
+
+std::string PngOf(const Pixels& pixels) {
+    const Testing::TemporaryFolder folder;
+    SavePng(pixels, folder.Path() + "/a.png");
+    return SystemDisk().Read(folder.Path() + "/a.png");
+}
+
+Batch Quad(const Rect& rect, Color color, std::shared_ptr<const Texture> texture = nullptr) {
+    Batch batch{std::move(texture)};
+    batch.AddQuad(rect, color);
+    return batch;
+}
+
+auto IsAbout(int red, int green, int blue) {
+    const auto near = [](int value) {
+        return testing::AllOf(testing::Ge(value - 8), testing::Le(value + 8));
+    };
+    return testing::ElementsAre(near(red), near(green), near(blue));
+}
+
+struct Drawing : testing::Test {
+    Testing::CapturedLog log;
+    Testing::LayeredAssets files;
+    OffscreenDisplay display{files};
+
+    /// In a capture a tenth the size of the screen.
+    std::vector<int> ColourAt(const DrawList& list, Vec2 point) {
+        const Pixels pixels = display.Capture(list, 192, 108);
+        const auto at = pixels.rgba.begin() +
+                        4 * (static_cast<int>(54 - point.y / 10) * 192 + static_cast<int>(96 + point.x / 10));
+        return {at, at + 3};
+    }
+};
+
+TEST_F(Drawing, BlendsClampsAndClipsWithYUp) {
+    DrawList list{Quad(kScreenRect, {3, -1, 0, 1}), Quad(kScreenRect, {0, 0, 1, 0.5F}),
+                  Quad(kScreenRect, kWhite)};
+    list[1].clip = {{100, 100}, {500, 300}};
+    list[2].clip = {{50, 50}, {50, 50}};
+    EXPECT_THAT(ColourAt(list, {200, 200}), IsAbout(127, 0, 128));
+    EXPECT_THAT(ColourAt(list, {200, -200}), IsAbout(255, 0, 0));
+    EXPECT_THAT(ColourAt(list, {600, 200}), IsAbout(255, 0, 0));
+}
+
+TEST_F(Drawing, ShowsAPictureUprightAndFollowsChangedPixels) {
+    files.Put("a.png", PngOf(kRedOverBlue));
+    const DrawList picture{Quad(kScreenRect, kWhite, std::make_shared<Texture>("a.png"))};
+    EXPECT_THAT(ColourAt(picture, {0, 500}), IsAbout(255, 0, 0));
+    EXPECT_THAT(ColourAt(picture, {0, -500}), IsAbout(0, 0, 255));
+
+    const auto texture = std::make_shared<Texture>("", kRedOverBlue);
+    const DrawList changing{Quad(kScreenRect, kWhite, texture)};
+    EXPECT_THAT(ColourAt(changing, {0, 500}), IsAbout(255, 0, 0));
+    texture->pixels = {1, 1, {0, 255, 0, 255}};
+    ++texture->revision;
+    EXPECT_THAT(ColourAt(changing, {0, 500}), IsAbout(0, 255, 0));
+}
+
+TEST_F(Drawing, ReportsAMissingPictureOnceAndDrawsTheRest) {
+    for (int frame = 0; frame < 2; ++frame) {
+        const DrawList list{Quad(kScreenRect, {0, 1, 0, 1}),
+                            Quad(kScreenRect, kWhite, std::make_shared<Texture>("no.png"))};
+        EXPECT_THAT(ColourAt(list, {}), IsAbout(0, 255, 0));
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("The picture no.png is missing"));
+}
+
+TEST(Pictures, RefusesWhatIsDamagedOrTooLarge) {
+    const std::string png = PngOf(kRedOverBlue);
+    EXPECT_EQ(DecodePicture(png, 2).value().rgba, kRedOverBlue.rgba);
+    EXPECT_FALSE(DecodePicture(png, 1));
+    EXPECT_FALSE(DecodePicture(png.substr(0, 40), 2));
+    EXPECT_FALSE(DecodePicture("<svg width='1' height='1'/>", 2));
+}
+
+TEST(FontFiles, SetsGlyphsOnTheBaselineAndFallsBackForOtherScripts) {
+    const Testing::LayeredAssets files;
+    FontFiles fonts(files);
+    const auto glyph = [&](char32_t character, int outline = 0) {
+        return fonts.Rasterise(character, FontWeight::Regular, 100, outline);
+    };
+    const auto bottom = [](const Fonts::Glyph& each) {
+        return each.bearing.y - static_cast<float>(each.pixels.height);
+    };
+    EXPECT_NEAR(bottom(glyph(U'H')), 0, 1);
+    EXPECT_LT(bottom(glyph(U'g')), -10);
+    EXPECT_TRUE(glyph(U' ').pixels.rgba.empty());
+    EXPECT_EQ(glyph(U'H', 3).pixels.width, glyph(U'H').pixels.width + 6);
+    EXPECT_EQ(glyph(U'H', 3).bearing, glyph(U'H').bearing + Vec2(-3, 3));
+
+    const Fonts::Glyph unknown = glyph(0x10FFFD);
+    for (const char32_t character : std::u32string(U"鬼靈ひ귀")) {
+        EXPECT_NE(glyph(character).pixels.rgba, unknown.pixels.rgba) << static_cast<int>(character);
+    }
+    EXPECT_FLOAT_EQ(fonts.Advance(U'i', 0, FontWeight::Bold, 13) * 10,
+                    fonts.Advance(U'i', 0, FontWeight::Bold, 130));
+}
+
+TEST(FramePacer, TicksSixtyTimesASecondOnAnyDisplay) {
+    for (const double refreshRate : {24.0, 30.0, 59.94, 60.0, 75.0, 144.0}) {
+        FramePacer pacer;
+        int ticks = 0;
+        for (Seconds now = 100s; now < 160s;) {
+            now += pacer.TimeToNextFrame(now);
+            ticks += pacer.TicksFor(now);
+            now = Seconds{std::floor(now.count() * refreshRate + 1.001) / refreshRate};
+        }
+        EXPECT_NEAR(ticks, 3600, 3) << refreshRate;
+    }
+}
+
+TEST(FramePacer, IgnoresJitterAndDoesNotRaceAfterAStall) {
+    FramePacer pacer;
+    for (int frame = 0; frame < 100; ++frame)
+        EXPECT_EQ(pacer.TicksFor(100s + frame * kTick + frame % 3 * 4ms), 1);
+    EXPECT_EQ(pacer.TicksFor(1h), 1);
+    EXPECT_GT(pacer.TimeToNextFrame(1h), 0s);
+}
+
+}  // namespace
+}  // namespace Engine
