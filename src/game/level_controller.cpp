@@ -165,9 +165,11 @@ void LevelController::OpenEveryLevel() {
 
 void LevelController::SelectFirstUnplayed() {
     currentPack_ = packs_.empty() ? nullptr : packs_.front();
+    currentLevel_ = FirstLevelOf(currentPack_);
+    if (!currentLevel_) return;
     const LevelList& levels = GetLevelList(currentPack_);
     const auto unplayed = std::ranges::find(levels, LevelState::UnPlay, &LevelData::levelState);
-    currentLevel_ = unplayed != levels.end() ? *unplayed : FirstLevelOf(currentPack_);
+    if (unplayed != levels.end()) currentLevel_ = *unplayed;
 }
 
 const LevelController::LevelList& LevelController::GetLevelList(const PackPtr& data) const {
@@ -182,7 +184,8 @@ bool LevelController::IsPackUnlock(const PackPtr& data) const {
 }
 
 int LevelController::GetUnlockCount(const PackPtr& data) const {
-    return static_cast<int>(std::ranges::count(GetLevelList(data), LevelState::Complete, &LevelData::levelState));
+    return static_cast<int>(
+        std::ranges::count(GetLevelList(data), LevelState::Complete, &LevelData::levelState));
 }
 
 bool LevelController::IsPackComplete(const PackPtr& data) const {
