@@ -142,7 +142,7 @@ class IncrementalTest(ProjectTest):
         self.assertEqual(self.build(), ["build_sheet rooms/two.svg"])
         (self.source / "rooms/two.svg").unlink()
         for _ in range(2):
-            self.assert_errors({"rooms/one.svg:2": "no sheet rooms/two.svg"})
+            self.assert_errors({"rooms/one.svg:3": "no sheet rooms/two.svg"})
         (self.source / "rooms/one.svg").unlink()
         self.build()
         self.assertFalse((self.output / "rooms").exists())
