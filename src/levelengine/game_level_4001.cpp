@@ -42,6 +42,7 @@ std::string& GameLevel4001::AnswerInfo() {
 void GameLevel4001::Load(Fields& fields) {
     BaseGameMode::Load(fields);
     fields.Read("isLoadCfg", isLoadCfg_);
+    fields.Read("audioTime", audioTime_);
 }
 
 SceneObjectBase& GameLevel4001::CurrentScene() const {

@@ -74,7 +74,7 @@ private:
     std::size_t curSceneIndex_ = 0;
     std::unique_ptr<ClueBar> clueBar_;
     Engine::RoutineHandle intro_;
-    /// Of the last narration; a scene without one reuses it.
+    /// Of the last narration; a scene without one reuses it. The template gives the first value.
     Engine::Seconds audioTime_{};
 };
 
