@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "engine/platform/hardware.h"
 #include "engine/ui/text.h"
 #include "framework/core/date_extension.h"
 #include "framework/core/encryption.h"

@@ -135,6 +135,14 @@ public:
     virtual void Poll() = 0;
 };
 
+/// How strong the machine is.
+struct Hardware {
+    /// Of the first processor; 0 where the system does not say.
+    int megahertz = 0;
+    int processors = 0;
+    int memoryMegabytes = 0;
+};
+
 /// The calendar, and the odd jobs of an operating system.
 class System {
 public:
@@ -145,6 +153,7 @@ public:
     /// Local time minus UTC.
     virtual std::chrono::seconds UtcOffset() const = 0;
     virtual std::optional<std::string> Environment(std::string_view name) const = 0;
+    virtual Hardware GetHardware() const = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     /// A length of 0 stops it.
     virtual void Vibrate(Seconds length) = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include "engine/platform/sdl.h"
 
@@ -33,6 +34,12 @@ std::chrono::seconds DesktopSystem::UtcOffset() const {
 std::optional<std::string> DesktopSystem::Environment(std::string_view name) const {
     const char* value = std::getenv(std::string(name).c_str());
     return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+Hardware DesktopSystem::GetHardware() const {
+    int kilohertz = 0;
+    std::ifstream("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") >> kilohertz;
+    return {kilohertz / 1000, SDL_GetCPUCount(), SDL_GetSystemRAM()};
 }
 
 void DesktopSystem::OpenUrl(const std::string& url) {

@@ -13,6 +13,7 @@ public:
     UtcTime Now() const override;
     std::chrono::seconds UtcOffset() const override;
     std::optional<std::string> Environment(std::string_view name) const override;
+    Hardware GetHardware() const override;
     /// Only http and https: the desktop would run whatever else it was given.
     void OpenUrl(const std::string& url) override;
     /// On the first haptic device, if there is one.

@@ -32,6 +32,7 @@ class VirtualSystem final : public System {
 public:
     std::chrono::seconds utcOffset{};
     std::map<std::string, std::string, std::less<>> environment;
+    Hardware hardware{.megahertz = 3000, .processors = 8, .memoryMegabytes = 8192};
     std::vector<std::string> openedUrls;
     std::vector<Seconds> vibrations;
 
@@ -42,6 +43,7 @@ public:
     UtcTime Now() const override { return start_ + std::chrono::round<UtcTime::duration>(elapsed_); }
     std::chrono::seconds UtcOffset() const override { return utcOffset; }
     std::optional<std::string> Environment(std::string_view name) const override;
+    Hardware GetHardware() const override { return hardware; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void Vibrate(Seconds length) override { vibrations.push_back(length); }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/platform/hardware.h"
 #include "engine/scene/mesh.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
@@ -89,7 +88,7 @@ void InitPhoneType(const Hardware& hardware) {
 }
 
 void InitPhoneType() {
-    InitPhoneType(Hardware::OfThisMachine());
+    InitPhoneType(Runtime::Current().GetPlatform().system.GetHardware());
 }
 
 void OpenUrl(const std::string& url) {
