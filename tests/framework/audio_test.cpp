@@ -38,11 +38,12 @@ TEST_F(AudioTest, EachOfACountedPlayWaitsForItsDelay) {
     }
 }
 
-TEST_F(AudioTest, AStoppedEffectDoesNotCutOffTheNextOnItsVoice) {
+TEST_F(AudioTest, AStoppedEffectDoesNotDisturbTheNextOnItsVoice) {
     for (int i = 0; i < 3; ++i) Audio().PlayAudio("knock");
     Audio().StopAudio();
     Audio().PlayAudio("wind", AudioManager::kEndless);
     Wait(10s);
+    EXPECT_EQ(speakers.played.size(), 4U);
     EXPECT_THAT(speakers.Sounding(), ElementsAre("wind.ogg"));
 }
 

@@ -48,7 +48,7 @@ void AudioMono::UnPause() {
 }
 
 void AudioMono::Stop() {
-    // Left running, the timer would cut off whatever this voice plays next.
+    // Left running, the timer would cut off or restart whatever this voice plays next.
     TimerManager::instance().UnRegister(Id());
     isUse_ = false;
     // The source goes first when the run ends.
