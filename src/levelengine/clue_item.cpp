@@ -1,6 +1,7 @@
 #include "levelengine/clue_item.h"
 
 #include "engine/anim/clip_player.h"
+#include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
 #include "framework/ui/abutton.h"
@@ -16,7 +17,7 @@ constexpr Vec2 kFlyingIconSize{124, 84};
 constexpr float kFrameMargin = 32;
 constexpr float kSmallestFrame = 96;
 /// Faint, so that the mark of a clue that is found is not taken for a hint.
-constexpr float kCollectedFrameAlpha = 0.3F;
+constexpr float kCollectedFrameAlpha = 0.14F;
 
 void Shine(Node& light) {
     light.Show();
@@ -35,6 +36,11 @@ void clueItem::Load(Fields& fields) {
     bool noticed = false;
     fields.Read("noticed", noticed);
     if (noticed) GetNode().Get<Graphic>()->SetAlpha(0);
+}
+
+void clueItem::OnCreate() {
+    wasVisible_ = IsVisible();
+    if (!GetNode().Child(0)->Get<Image>()->sprite) throw Error("a clue needs `art` or an `icon`");
 }
 
 bool clueItem::IsVisible() const {

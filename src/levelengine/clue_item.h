@@ -39,7 +39,7 @@ public:
     void Load(Engine::Fields& fields) override;
 
 private:
-    void OnCreate() override { wasVisible_ = IsVisible(); }
+    void OnCreate() override;
     void Update() override;
     static Engine::Routine PlayAnimation(Engine::Ref<clueItem> clue);
     Engine::Ref<Engine::Node> LiftIcon();
