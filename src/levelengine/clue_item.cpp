@@ -19,6 +19,10 @@ constexpr float kSmallestFrame = 96;
 /// Faint, so that the mark of a clue that is found is not taken for a hint.
 constexpr float kCollectedFrameAlpha = 0.14F;
 
+void HideImage(const Node& clue) {
+    if (const auto image = clue.TryGet<Image>()) image->Disable();
+}
+
 void Shine(Node& light) {
     light.Show();
     light.TweenScale(1.5F, 0.3s);
@@ -59,6 +63,8 @@ void clueItem::ShowFrame() const {
 }
 
 void clueItem::Update() {
+    // A template's click action can enable the image without asking whether the clue is still there.
+    if (IsCollected && IsVisible()) HideImage(GetNode());
     if (!IsEnable) return;
     const Ref<KuangItem> hint = GetNode().TryGet<KuangItem>();
     if (!hint || std::exchange(wasVisible_, IsVisible()) == IsVisible()) return;
@@ -100,7 +106,7 @@ Ref<Node> clueItem::LiftIcon() {
     Node& node = GetNode();
     if (const auto animator = node.TryGet<ClipPlayer>()) animator->Disable();
     node.Get<AButton>()->Disable();
-    if (const auto image = node.TryGet<Image>()) image->Disable();
+    HideImage(node);
     node.SetScale(1);
     ShowFrame();
 
