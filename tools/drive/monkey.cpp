@@ -4,6 +4,7 @@
 
 #include "drive/hand.h"
 #include "drive/inspect.h"
+#include "engine/scene/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen.h"
 
@@ -21,6 +22,7 @@ public:
     void Act() {
         const Vec2 point = Chance(0.9) ? PointOfControl() : PointIn(kScreenRect);
         const PressTargets targets = PressTargets::At(point);
+        if (keepsToLevel_ && IsWayOut(targets)) return hand_.Wait(0.1s);
         const auto report = [&](std::string_view verb) {
             report_(fmt::format("{} at {:.0f} {:.0f}  # {}", verb, point.x, point.y,
                                 targets.hit ? ShortPath(*targets.hit) : "nothing"));
@@ -40,6 +42,10 @@ public:
     }
 
 private:
+    static bool IsWayOut(const PressTargets& targets) {
+        return targets.hit && targets.hit->Path().find("/BtnReturn") != std::string::npos;
+    }
+
     bool Chance(double probability) { return random_.Value() < probability; }
     Seconds UpTo(Seconds most) { return most * random_.Value(); }
 
@@ -59,6 +65,8 @@ private:
         return PointIn(kScreenRect);
     }
 
+    /// Begun in a level, it spends its time there rather than on the pages.
+    const bool keepsToLevel_ = static_cast<bool>(Runtime::Current().Root().FindDescendant("Obj_scene"));
     Hand hand_;
     Random random_;
     const std::function<void(const std::string&)>& report_;
