@@ -40,6 +40,13 @@ void OfferRewardAd(Callback<> reward) {
     AdManager::instance().ShowRewardAd(0, std::move(reward));
 }
 
+void GrantNoAd() {
+    DataSaveManager::Player().noAd = true;
+    Publish(EventId_PurchaseNoAd);
+    AdManager::instance().IsNoAd = true;
+    AdManager::instance().HideBanner();
+}
+
 void GrantTips() {
     Publish(EventId_AdShowTips);
     Publish(EventId_ShowTips);

@@ -32,6 +32,8 @@ void RefillHp(LevelData& level);
 void OfferFullAd();
 /// Plays a rewarded advert; `reward` runs only if it is watched to its end.
 void OfferRewardAd(Engine::Callback<> reward);
+/// Follows the purchase of no-ads.
+void GrantNoAd();
 // The rewards of the adverts for help: each marks it as bought for the active scene, and has it shown.
 void GrantTips();
 void GrantAnswer();

@@ -9,6 +9,7 @@
 #include "game/game_manager.h"
 #include "game/vexo_config.h"
 #include "pages/atlas_page.h"
+#include "pages/page_tools.h"
 #include "pages/ui_top_bar.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/ad_player.h"
@@ -94,10 +95,7 @@ private:
 
     void OnPurchaseNoAdSucess(int shopId) {
         if (shopId != GlobalConfig::GetShopID(GlobalConfig::PurchaseID_NOAD)) return;
-        DataSaveManager::Player().noAd = true;
-        Publish(EventId_PurchaseNoAd);
-        AdManager::instance().IsNoAd = true;
-        AdManager::instance().HideBanner();
+        GrantNoAd();
         ShowNoAdState();
     }
 

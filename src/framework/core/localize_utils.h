@@ -13,6 +13,11 @@ namespace LocalizeUtils {
 
 enum class Language { TW = 0, EN = 3, JP = 2, KR = 1, ZH = 4 };
 
+constexpr std::string_view NameOf(Language language) {
+    constexpr std::string_view kNames[] = {"TW", "KR", "JP", "EN", "ZH"};
+    return kNames[static_cast<int>(language)];
+}
+
 /// A whole number is looked up in the language's table, and gives the empty text if it has no row. Any other
 /// text is returned as it is.
 std::string GetLocalizeText(std::string_view id, Language language);
