@@ -36,9 +36,10 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::Start() {
+    Display& ownDisplay = setup_.drawsCaptures ? static_cast<Display&>(realDisplay_) : blankDisplay_;
     runtime_ = std::make_unique<Runtime>(Platform{
         .assets = assets_,
-        .display = setup_.drawsCaptures ? static_cast<Display&>(realDisplay_) : blankDisplay_,
+        .display = setup_.display ? *setup_.display : ownDisplay,
         .fonts = fonts_,
         .speakers = setup_.speakers ? *setup_.speakers : silence_,
         .preferences = preferences_,
@@ -67,7 +68,9 @@ void HeadlessGame::Tick() {
     network_.WaitForReply(kTick);
     system.Advance(kTick);
     ++ticks_;
+    beforeTick();
     runtime_->Tick();
+    afterTick();
 
     if (const auto& exit = runtime_->RequestedExit()) {
         throw StepError(fmt::format("the game ended with status {}: {}", exit->status, exit->message));

@@ -25,6 +25,7 @@ struct GameSetup {
 
     // A test may hand in its own of these; they must outlive the game.
     Engine::AssetFiles* assets = nullptr;
+    Engine::Display* display = nullptr;
     Engine::Speakers* speakers = nullptr;
     Engine::HttpClient* http = nullptr;
     /// Fills each new run.
@@ -39,6 +40,8 @@ public:
     Engine::VirtualSystem system;
     /// Each event of the bus, as it is delivered.
     Engine::Signal<std::string_view> onEvent;
+    Engine::Signal<> beforeTick;
+    Engine::Signal<> afterTick;
 
     Engine::Runtime& GetRuntime() { return *runtime_; }
     /// Since the first start, pauses and restarts included.

@@ -179,6 +179,10 @@ bool Window::RunFrame(Runtime& runtime) {
     return parts_->RunFrame(runtime);
 }
 
+void Window::Present(const DrawList& list) {
+    parts_->GetPainter().Present(list);
+}
+
 float Window::PixelScale() const {
     return static_cast<float>(parts_->GetPainter().Letterbox().w) / kScreenSize.x;
 }

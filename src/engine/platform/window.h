@@ -24,6 +24,9 @@ public:
     /// or the run has asked to quit.
     bool RunFrame(Runtime& runtime);
 
+    /// Draws at once, for a caller that keeps its own time.
+    void Present(const DrawList& list);
+
     float PixelScale() const override;
     Pixels Capture(const DrawList& list, int width, int height) override;
 
