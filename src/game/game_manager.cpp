@@ -9,6 +9,7 @@
 #include "framework/core/global_config.h"
 #include "framework/core/playerprefs_data_service.h"
 #include "framework/core/pub_sub_manager.h"
+#include "framework/core/txt_file_manager.h"
 #include "framework/ui/popup_data.h"
 #include "framework/ui/safe_area.h"
 #include "framework/ui/ui_manager.h"
@@ -46,7 +47,8 @@ bool IsInLevel() {
 
 }  // namespace
 
-GameManager::GameManager(Ref<Node> root, Ref<Node> camera) : uiRoot(std::move(root)), m_camera(std::move(camera)) {}
+GameManager::GameManager(Ref<Node> root, Ref<Node> camera)
+    : uiRoot(std::move(root)), m_camera(std::move(camera)) {}
 
 Ref<GameManager> GameManager::Instance() {
     return Runtime::Current().Service<TheGameManager>().instance;
@@ -101,6 +103,7 @@ void GameManager::OnQuit() {
     // There is no next frame to deliver it in.
     PubSubManager::instance().Update();
     PlayerprefsDataService::SaveDatas();
+    if (TxtFileManager::instance().NeedCheck) TxtFileManager::instance().SaveFile();
 }
 
 // Start-up.
@@ -143,7 +146,8 @@ void GameManager::PreparePanelLayer() const {
     // The popup host shows a blurred capture there instead, which must reach past the safe area.
     Node& overlay = *UIManager::instance().uiLayer.panelBlack;
     overlay.Get<Image>()->Destroy();
-    if (const auto safeArea = SafeArea::Instance()) overlay.anchorMax = {1, 2 - safeArea->GetNode().anchorMax.y};
+    if (const auto safeArea = SafeArea::Instance())
+        overlay.anchorMax = {1, 2 - safeArea->GetNode().anchorMax.y};
 }
 
 void GameManager::OnInitFont() {

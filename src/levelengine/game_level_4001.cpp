@@ -6,6 +6,7 @@
 #include "framework/core/utils.h"
 #include "game/level_data.h"
 #include "levelengine/clue_bar.h"
+#include "levelengine/host_steps.h"
 #include "levelengine/scene_object_base.h"
 
 namespace Kestrune {
@@ -149,28 +150,9 @@ void GameLevel4001::StartIntro() {
 }
 
 Routine GameLevel4001::PlayMaskAni() {
-    const Ref<Image> mask = Get<Image>("Obj_mask");
-    const Ref<Text> description = Get<Text>("Obj_mask/Txt_des");
-    // The intro of a scene that was skipped may have left them fading.
-    Tween::KillAllOf(mask);
-    Tween::KillAllOf(description);
-    mask->SetAlpha(1);
-    description->SetText("");
-    mask->GetNode().Show();
-
+    RaiseIntroMask(GetNode());
     co_await Narrate(CurrentScene());
-
-    SetWords(description, CurrentScene().des);
-    description->fontSize = 30;
-    description->color = kWhite.WithAlpha(0);
-    co_await 0.3s;
-    description->Fade(1, 0.5s);
-    co_await (audioTime_ + 1s);
-    mask->Fade(0, 0.5s);
-    description->Fade(0, 0.5s);
-    Publish(EventId_CloseTopAndBom, true);
-    co_await 0.5s;
-    mask->GetNode().Hide();
+    co_await TellIntro(GetNode(), CurrentScene().des, audioTime_);
     co_await 0.1s;
     CurrentScene().OnFinishDes();
 }
@@ -215,9 +197,7 @@ void GameLevel4001::UpDateData(int index, Ref<Image> img, Ref<Text> txt, Ref<clu
 
 void GameLevel4001::OnShowAnswer() {
     if (isLastLevel() || std::exchange(isOpenTips, true)) return;
-    for (const Ref<Node>& clue : CurrentScene().ItemRoot->Children()) {
-        if (clue->Find("name")) KuangItem::AddTo(clue);
-    }
+    StartHintFrames(CurrentScene().ItemRoot);
 }
 
 void GameLevel4001::DestroyView() {

@@ -18,15 +18,14 @@ eventually() {
 }
 
 # The window is made 960 x 740, so the screen is half size, with a bar of 100 pixels above it and below.
-region() { import -window "$window" -crop "$1" +repage "${@:2}"; }
+region() { import -silent -window "$window" miff:- | convert - -crop "$1" +repage "${@:2}"; }
 is_letterboxed() { (($(region 960x100+0+0 -format %k info:) == 1 && $(region 960x20+0+100 -format %k info:) > 1)); }
 
 # shows SHOT: the window looks like the driver's shot, fog and birds aside.
 shows() {
     local difference
-    difference=$(region 960x540+0+100 \( "$1" -resize 50% \) -resize 10% -metric RMSE -compare \
-        -format '%[fx:int(1000 * %[distortion])]' info:)
-    ((difference < 20))
+    difference=$(region 960x540+0+100 \( "$1" -resize 50% \) -resize 10% -compose difference -composite \
+        -alpha off -format '%[fx:int(1000 * mean)]' info:) && ((difference < 15))
 }
 
 "$driver" - >play.txt <<<$'wait 5\nshot home\ndump BtnPlay\ntap BtnPlay\nwait 3\nshot list'

@@ -1,6 +1,7 @@
 #include "engine/platform/pictures.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <filesystem>
 
@@ -49,8 +50,15 @@ std::optional<Pixels> DecodePicture(std::string_view bytes, int maxSide) {
 void SavePng(const Pixels& pixels, const std::string& path) {
     std::error_code reportedBelow;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedBelow);
-    if (IMG_SavePNG(Sdl::View(pixels).get(), path.c_str()) != 0) {
-        throw Error("cannot write {}: {}", path, SDL_GetError());
+
+    // SDL_image can only compress hard, which takes a second a screenshot.
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(pixels.width),
+                    .height = static_cast<png_uint_32>(pixels.height),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    if (png_image_write_to_file(&image, path.c_str(), 0, pixels.rgba.data(), 0, nullptr) == 0) {
+        throw Error("cannot write {}: {}", path, std::string_view(image.message));
     }
 }
 

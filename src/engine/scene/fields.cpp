@@ -73,7 +73,7 @@ Vec2 Fields::SheetPoint(const Data& value) const {
 }
 
 Callback<> Fields::BindCall(const Data& action) const {
-    action.AllowOnly({"call", "on", "with"});
+    action.AllowOnly({"call", "on", "with", "text"});
     const std::string name = action["call"].AsString();
     const std::size_t dot = name.rfind('.');
     const ComponentClass* type = dot == std::string::npos ? nullptr : Registry::Find(name.substr(0, dot));
@@ -86,7 +86,8 @@ Callback<> Fields::BindCall(const Data& action) const {
         target = type->FindOn(node);
     if (target == nullptr) action.Fail("there is no " + name.substr(0, dot) + " to call");
 
-    const CallArgument argument{action["with"].IsNull() ? nullptr : As<Ref<Node>>(action["with"])};
+    const CallArgument argument{action["with"].IsNull() ? nullptr : As<Ref<Node>>(action["with"]),
+                                action["text"].IsNull() ? "" : action["text"].AsString()};
     return {target, [target, argument, method = type->methods.at(name.substr(dot + 1))] {
                 method(*target, argument);
             }};
