@@ -78,7 +78,8 @@ void LevelController::OnLevelFail() {
 void LevelController::OnSkipLevel(const LevelPtr& level) {
     level->ResetHp();
     if (level->levelState == LevelState::UnPlay) level->levelState = LevelState::UnComplete;
-    if (level->levelState != LevelState::Complete) StoredState(*level) = static_cast<int>(LevelState::UnComplete);
+    if (level->levelState != LevelState::Complete)
+        StoredState(*level) = static_cast<int>(LevelState::UnComplete);
     UnlockNextLevel();
 }
 

@@ -39,6 +39,11 @@ void StoryScene::Win(Seconds after) {
     RunAfter(after, &SceneObjectBase::OnSceneEnd);
 }
 
+void StoryScene::HideChooserAndWin() {
+    Hide(chooser);
+    Win();
+}
+
 void StoryScene::Fail(Seconds after) {
     Show("Fail");
     RunAfter(after, &SceneObjectBase::OnSceneFail);

@@ -46,6 +46,8 @@ protected:
 
     // The roads. A delay of 0 means inside the call.
     void Win(Seconds after = {});
+    /// The usual right answer.
+    void HideChooserAndWin();
     /// Shows "Fail", and fails the scene after a while.
     void Fail(Seconds after = {});
     /// The same, with the scare on its carrier.

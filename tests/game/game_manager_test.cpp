@@ -10,7 +10,9 @@ namespace {
 struct GameManagerTest : SmallGameTest {
     /// The latest request that the popup host was given.
     static std::shared_ptr<PopupData> Popup() {
-        return UIManager::instance().uiController.GetUIData(UIConfig::kPopup)->Data.Or<std::shared_ptr<PopupData>>();
+        return UIManager::instance()
+            .uiController.GetUIData(UIConfig::kPopup)
+            ->Data.Or<std::shared_ptr<PopupData>>();
     }
     void OpenLevelPage() {
         UIManager::instance().PushView(UIConfig::kPlayGamePage);
@@ -85,8 +87,9 @@ TEST_F(GameManagerTest, ACompletedLevelIsReportedAndCelebrated) {
     Launch();
     Complete('C');
 
-    EXPECT_EQ(sdk->calls.back(),
-              (SdkCall{"com.velmora.common.CommonSdk", "UMEvent", {"level_win", R"({"level":"003","id":13})"}}));
+    EXPECT_EQ(
+        sdk->calls.back(),
+        (SdkCall{"com.velmora.common.CommonSdk", "UMEvent", {"level_win", R"({"level":"003","id":13})"}}));
     EXPECT_EQ(Popup()->viewPath, "Assets/Adr/Prefab/UI/PopupLevelComplete.prefab");
     EXPECT_FALSE(Popup()->needBg);
 }
@@ -127,7 +130,9 @@ TEST_F(GameManagerTest, TheFailurePopupDoesNotFollowAPlayerWhoHasLeft) {
 TEST_F(GameManagerTest, TheCoinsPopupIsToldWhoAsked) {
     Launch();
     const std::pair<Payload, std::optional<AddCoinsSource>> cases[] = {
-        {AddCoinsSource::ShopClose, AddCoinsSource::ShopClose}, {2, AddCoinsSource::PlayGame}, {{}, std::nullopt}};
+        {AddCoinsSource::ShopClose, AddCoinsSource::ShopClose},
+        {2, AddCoinsSource::PlayGame},
+        {{}, std::nullopt}};
     for (const auto& [payload, source] : cases) {
         Deliver(EventId_CoinNotEnough, payload);
         Wait(1s);

@@ -9,7 +9,9 @@ constexpr const char* kSecondOrder = R"({"level_order": "0,1,0,0"})";
 
 struct LevelControllerTest : SmallGameTest {
     static LevelSaveData& Saved() { return DataSaveManager::Levels(); }
-    static int Stored(char letter) { return Saved().completeIds.at("10001").at(std::to_string(letter - 'A')); }
+    static int Stored(char letter) {
+        return Saved().completeIds.at("10001").at(std::to_string(letter - 'A'));
+    }
     /// Every start opens all levels, so only a test can lock them.
     static void Lock(std::string_view letters) {
         for (const char letter : letters) Level(letter)->levelState = LevelState::Locked;

@@ -28,7 +28,8 @@ LoopbackReply With(const std::string& members) {
 }
 
 const ReplyCase kReplies[] = {
-    {"Full", With(R"("level_order": "0, 0,1,0", "skip_trigger": "45,2", "new": [1])"), Verdict::Used, 7, 3, 45},
+    {"Full", With(R"("level_order": "0, 0,1,0", "skip_trigger": "45,2", "new": [1])"), Verdict::Used, 7, 3,
+     45},
     {"ErrorStatusWithARecord", {503, R"({"data": {"default_coin": 7}})"}, Verdict::Used, 7},
     {"WrongTypes", With(R"("level_order": 2, "skip_trigger": null, "GM": "yes")"), Verdict::Used, 7},
     {"CoinsBeyondAnInt", {.body = R"({"data": {"default_coin": 99999999999}})"}, Verdict::Used},
@@ -71,7 +72,8 @@ TEST_P(VexoReplyTest, EndsWithAUsableRecord) {
     EXPECT_EQ(VexoConfig::instance().data.skipTime, expected.skipTime);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, VexoReplyTest, testing::ValuesIn(kReplies), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Replies, VexoReplyTest, testing::ValuesIn(kReplies),
+                         testing::PrintToStringParamName());
 
 TEST(VexoConfigTest, OrdersAreDrawnByTheirWeights) {
     constexpr int kDraws = 4000;

@@ -97,18 +97,19 @@ TEST(AdPacingTest, InterstitialsFallDueByTheLevelsPlayed) {
         int protectReturning;
         int every;
         const char* dueAfter;
-    } cases[] = {{false, 3, 0, 2, "357"},    {true, 3, 1, 3, "147"},       {false, 3, 0, 0, "3"},
+    } cases[] = {{false, 3, 0, 2, "357"},      {true, 3, 1, 3, "147"},        {false, 3, 0, 0, "3"},
                  {false, 0, 9, 1, "01234567"}, {false, 9999, 9999, 9999, ""}, {false, INT_MIN, 0, -4, "04"}};
     for (const auto& each : cases) {
         SmallGame game;
         game.Launch();
         if (each.isReturning) game.Relaunch();
-        game.Configure(Json{{"interad_newuser_protect", each.protectNew},
-                            {"interad_protect", each.protectReturning},
-                            {"interad_perlv", each.every},
-                            {"interad_cd", 0},
-                            {"rewardad_protect", 0}}
-                           .dump());
+        game.Configure(Json{
+            {"interad_newuser_protect", each.protectNew},
+            {"interad_protect", each.protectReturning},
+            {"interad_perlv", each.every},
+            {"interad_cd", 0},
+            {"rewardad_protect",
+             0}}.dump());
         std::string dueAfter;
         for (int played = 0; played < 8; ++played) {
             if (AdManager::instance().CanPlayFullAd()) dueAfter += std::to_string(played);

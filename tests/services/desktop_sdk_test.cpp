@@ -125,7 +125,8 @@ TEST_F(DesktopSdkTest, AnalyticsFillTwoBoundedFilesOfJsonLines) {
 )");
 
     const std::string longName(AnalyticsFile::kMaxBytes / 10, 'x');
-    for (int event = 0; event < 35; ++event) VelmoraSDK::instance().TrackEvent1(longName + std::to_string(event));
+    for (int event = 0; event < 35; ++event)
+        VelmoraSDK::instance().TrackEvent1(longName + std::to_string(event));
     EXPECT_LE(data.Size(AnalyticsFile::kName), AnalyticsFile::kMaxBytes);
     EXPECT_LE(data.Size(AnalyticsFile::kOldName), AnalyticsFile::kMaxBytes);
     EXPECT_TRUE(data.Read(AnalyticsFile::kName).value().ends_with("x34\"}\n"));

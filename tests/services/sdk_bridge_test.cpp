@@ -14,8 +14,10 @@ struct SdkBridgeTest : SmallGameTest {
         const Engine::Object page;
         std::string grants;
         PubSubManager& bus = PubSubManager::instance();
-        bus.Register(EventId_Purchease_NoAd_Success, &page, [&](int id) { grants += fmt::format("noAds{} ", id); });
-        bus.Register(EventId_Purchease_Coin_Success, &page, [&](int id) { grants += fmt::format("coins{} ", id); });
+        bus.Register(EventId_Purchease_NoAd_Success, &page,
+                     [&](int id) { grants += fmt::format("noAds{} ", id); });
+        bus.Register(EventId_Purchease_Coin_Success, &page,
+                     [&](int id) { grants += fmt::format("coins{} ", id); });
         bus.Register(EventId_SaveAllData, &page, [&] { grants += "save"; });
         GetRuntime().SendMessage("VelmoraSDKCallBack", "onPurchaseSuccess", json);
         Tick();
@@ -57,14 +59,18 @@ TEST_F(SdkBridgeTest, AnalyticsReachTheSdkAsCompactJsonInTheOrderGiven) {
     GameTrackEvent::TrackEvent("before_any_tracker");
     GameTrackEventFactory::Create();
     GameTrackEvent::TrackEvent(GameTrackEventConfig::game_in);
-    GameTrackEvent::TrackEvent(GameTrackEventConfig::unlock_all,
-                               {{"num", 2}, {"level", GameTrackEventConfig::GetLevelID(7)}, {"id", 12}, {"type", 1}});
-    GameTrackEvent::TrackEvent("odd", {{"level", GameTrackEventConfig::GetLevelID(1000)}, {"said", "\"no\"\n"}});
+    GameTrackEvent::TrackEvent(
+        GameTrackEventConfig::unlock_all,
+        {{"num", 2}, {"level", GameTrackEventConfig::GetLevelID(7)}, {"id", 12}, {"type", 1}});
+    GameTrackEvent::TrackEvent("odd",
+                               {{"level", GameTrackEventConfig::GetLevelID(1000)}, {"said", "\"no\"\n"}});
 
-    EXPECT_THAT(sdk->calls,
-                ElementsAre(SdkCall{kCommon, "UMEvent", {"game_in", ""}},
-                            SdkCall{kCommon, "UMEvent", {"unlock_all", R"({"num":2,"level":"007","id":12,"type":1})"}},
-                            SdkCall{kCommon, "UMEvent", {"odd", R"({"level":"1000","said":"\"no\"\n"})"}}));
+    EXPECT_THAT(
+        sdk->calls,
+        ElementsAre(
+            SdkCall{kCommon, "UMEvent", {"game_in", ""}},
+            SdkCall{kCommon, "UMEvent", {"unlock_all", R"({"num":2,"level":"007","id":12,"type":1})"}},
+            SdkCall{kCommon, "UMEvent", {"odd", R"({"level":"1000","said":"\"no\"\n"})"}}));
 }
 
 TEST_F(SdkBridgeTest, VibrationGoesToTheActivityAndItsAnswersComeBack) {

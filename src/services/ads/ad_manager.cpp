@@ -58,7 +58,8 @@ void AdManager::ShowVideoAdSuccess() {
 
 bool AdManager::CanPlayFullAd() const {
     const VexoConfigData& pacing = VexoConfig::instance().data;
-    return IsLevelDue(pacing) && HasReached(GameClock() - lastRewardTime_, Seconds(pacing.rewardad_protect)) &&
+    return IsLevelDue(pacing) &&
+           HasReached(GameClock() - lastRewardTime_, Seconds(pacing.rewardad_protect)) &&
            HasReached(GameClock() - lastFullAdTime_, Seconds(pacing.interad_cd));
 }
 

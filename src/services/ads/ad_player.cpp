@@ -45,9 +45,13 @@ void OnPurchaseSuccess(const std::string& json) {
 
 }  // namespace
 
-void EmptyAdPlayer::ShowRewardAD(int /*id*/) { AdUtils::Rewarded(); }
+void EmptyAdPlayer::ShowRewardAD(int /*id*/) {
+    AdUtils::Rewarded();
+}
 
-void EmptyAdPlayer::ShowFullScreenAD() { AdUtils::OnFulladClose(); }
+void EmptyAdPlayer::ShowFullScreenAD() {
+    AdUtils::OnFulladClose();
+}
 
 void ChannelTarselAdplayer::Init(bool /*showSplash*/) {
     VelmoraSDK::instance().Init();
@@ -57,29 +61,45 @@ void ChannelTarselAdplayer::Init(bool /*showSplash*/) {
     on.OnRewardVideoShowFail.Add(
         this, [](const std::string& reason) { Log::Warning("OnRewardVideoShowFail=>{}", reason); });
     on.OnPurchaseSuccess.Add(this, &OnPurchaseSuccess);
-    PubSubManager::instance().Register(EventId_Vibrate, this,
-                                       [](int milliseconds) { VelmoraSDK::instance().Vibrate(milliseconds); });
+    PubSubManager::instance().Register(
+        EventId_Vibrate, this, [](int milliseconds) { VelmoraSDK::instance().Vibrate(milliseconds); });
 }
 
-void ChannelTarselAdplayer::ShowRewardAD(int /*id*/) { VelmoraSDK::instance().ShowReward(); }
+void ChannelTarselAdplayer::ShowRewardAD(int /*id*/) {
+    VelmoraSDK::instance().ShowReward();
+}
 
-void ChannelTarselAdplayer::LoadFullScreenAD() { Log::Debug("加载插屏."); }
+void ChannelTarselAdplayer::LoadFullScreenAD() {
+    Log::Debug("加载插屏.");
+}
 
-void ChannelTarselAdplayer::ShowFullScreenAD() { VelmoraSDK::instance().ShowInterstitial(); }
+void ChannelTarselAdplayer::ShowFullScreenAD() {
+    VelmoraSDK::instance().ShowInterstitial();
+}
 
-void ChannelTarselAdplayer::ShowBanner() { VelmoraSDK::instance().ShowBanner(); }
+void ChannelTarselAdplayer::ShowBanner() {
+    VelmoraSDK::instance().ShowBanner();
+}
 
-void ChannelTarselAdplayer::HideBanner() { VelmoraSDK::instance().HideBanner(); }
+void ChannelTarselAdplayer::HideBanner() {
+    VelmoraSDK::instance().HideBanner();
+}
 
-int& ISAdplayer::NoADSource() { return Runtime::Current().Service<StoreState>().noAdSource; }
+int& ISAdplayer::NoADSource() {
+    return Runtime::Current().Service<StoreState>().noAdSource;
+}
 
 void ISAdplayer::Purchase(const std::string& productId) {
     Log::Debug("Purchase=>{}", productId);
     VelmoraSDK::instance().Purchase(productId);
 }
 
-void ISAdplayer::ShowSplash() { VelmoraSDK::instance().ShowSplash(); }
+void ISAdplayer::ShowSplash() {
+    VelmoraSDK::instance().ShowSplash();
+}
 
-std::unique_ptr<IADPlayer> AdFactory::Create() { return std::make_unique<ChannelTarselAdplayer>(); }
+std::unique_ptr<IADPlayer> AdFactory::Create() {
+    return std::make_unique<ChannelTarselAdplayer>();
+}
 
 }  // namespace Kestrune

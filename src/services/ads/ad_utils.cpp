@@ -136,13 +136,21 @@ void HideBanner() {
     if (std::exchange(State().isBannerShown, false)) Player().HideBanner();
 }
 
-bool RewardVideoAdLoaded() { return State().rewarded.isLoaded; }
+bool RewardVideoAdLoaded() {
+    return State().rewarded.isLoaded;
+}
 
-bool FullScreenVideoAdLoaded() { return State().fullScreen.isLoaded; }
+bool FullScreenVideoAdLoaded() {
+    return State().fullScreen.isLoaded;
+}
 
-bool LoadRewardAdError() { return State().rewarded.isReloadDue; }
+bool LoadRewardAdError() {
+    return State().rewarded.isReloadDue;
+}
 
-bool LoadFullAdError() { return State().fullScreen.isReloadDue; }
+bool LoadFullAdError() {
+    return State().fullScreen.isReloadDue;
+}
 
 void Rewarded() {
     State().isRewardDue = true;
@@ -155,23 +163,41 @@ void RewardClosed() {
     OnADClose();
 }
 
-void OnADClose() { State().notify.onAdHide(); }
+void OnADClose() {
+    State().notify.onAdHide();
+}
 
-void OnAdShow() { State().notify.onAdShow(); }
+void OnAdShow() {
+    State().notify.onAdShow();
+}
 
-void OnRewardAdShow() { OnAdShow(); }
+void OnRewardAdShow() {
+    OnAdShow();
+}
 
-void OnRewardShowFail() { State().notify.onRewardAdFail(); }
+void OnRewardShowFail() {
+    State().notify.onRewardAdFail();
+}
 
-void LoadRewardVideoAdScc() { State().rewarded.OnLoaded(); }
+void LoadRewardVideoAdScc() {
+    State().rewarded.OnLoaded();
+}
 
-void OnLoadRewardAdError() { State().rewarded.OnError(); }
+void OnLoadRewardAdError() {
+    State().rewarded.OnError();
+}
 
-void ReloadRewardAD() { State().rewarded.ReloadAfter(0s); }
+void ReloadRewardAD() {
+    State().rewarded.ReloadAfter(0s);
+}
 
-void LoadFullScreenAdScc() { State().fullScreen.OnLoaded(); }
+void LoadFullScreenAdScc() {
+    State().fullScreen.OnLoaded();
+}
 
-void OnLoadFullAdError() { State().fullScreen.OnError(); }
+void OnLoadFullAdError() {
+    State().fullScreen.OnError();
+}
 
 void OnFullAdShow() {
     State().notify.onFullAdShow();

@@ -36,7 +36,9 @@ void GameTrackEventFactory::Create() {
     GameTrackEvent::trackers().push_back(std::make_unique<VelmoraSDKTracker>());
 }
 
-std::string GameTrackEventConfig::GetLevelID(int index) { return fmt::format("{:03}", index); }
+std::string GameTrackEventConfig::GetLevelID(int index) {
+    return fmt::format("{:03}", index);
+}
 
 TrackProperties GameTrackEventConfig::LevelProperties(const LevelData& data) {
     return {{"level", GetLevelID(data.Cfg().cfgIndex + 1)}, {"id", data.Cfg().id}};

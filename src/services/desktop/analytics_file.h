@@ -1,4 +1,5 @@
-// Where analytics end on a desktop: a file of JSON lines in the data folder, which nothing ever sends anywhere.
+// Where analytics end on a desktop: a file of JSON lines in the data folder, which nothing ever sends
+// anywhere.
 #pragma once
 
 #include <cstddef>

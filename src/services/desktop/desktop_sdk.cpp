@@ -70,7 +70,8 @@ void DesktopSdk::CallActivity(const SdkCall& call) {
     if (method == "purchase") return Purchase(TextArgument(call, 0));
     if (method == "vibrate") return Vibrate(call);
     if (method == "vibrateCancel") return VibrateCancel();
-    if (method == "requestReview") return Log::Info("A review was asked for; there is no store to show it in.");
+    if (method == "requestReview")
+        return Log::Info("A review was asked for; there is no store to show it in.");
     // No advertising brought the player here, so both are empty.
     if (method == "getUserPropertyCampaign" || method == "getUserPropertyCreative") return;
     throw Error("{} has no method {}", call.target, method);
@@ -138,9 +139,9 @@ void DesktopSdk::Purchase(const std::string& productId) {
 std::string DesktopSdk::Receipt(const std::string& productId) {
     const std::int64_t now = GetSystem().Now().time_since_epoch().count();
     const std::string order = fmt::format("desktop-{}-{}", now, ++ordersTaken_);
-    const nlohmann::ordered_json receipt{{"orderId", order},   {"packageName", "kestrune"}, {"productId", productId},
-                                         {"purchaseTime", now}, {"purchaseState", 0},        {"purchaseToken", order},
-                                         {"quantity", 1},       {"acknowledged", true}};
+    const nlohmann::ordered_json receipt{
+        {"orderId", order},   {"packageName", "kestrune"}, {"productId", productId}, {"purchaseTime", now},
+        {"purchaseState", 0}, {"purchaseToken", order},    {"quantity", 1},          {"acknowledged", true}};
     return receipt.dump();
 }
 

@@ -12,12 +12,12 @@ VelmoraSDK::PurchaseJson VelmoraSDK::PurchaseJson::Parse(std::string_view text) 
     PurchaseJson purchase;
     const Json object = ParseJson(text);
     ReadMembers(object, {{"orderId", &purchase.orderId},
-                                  {"packageName", &purchase.packageName},
-                                  {"productId", &purchase.productId},
-                                  {"purchaseState", &purchase.purchaseState},
-                                  {"purchaseToken", &purchase.purchaseToken},
-                                  {"quantity", &purchase.quantity},
-                                  {"acknowledged", &purchase.acknowledged}});
+                         {"packageName", &purchase.packageName},
+                         {"productId", &purchase.productId},
+                         {"purchaseState", &purchase.purchaseState},
+                         {"purchaseToken", &purchase.purchaseToken},
+                         {"quantity", &purchase.quantity},
+                         {"acknowledged", &purchase.acknowledged}});
     if (const auto time = object.find("purchaseTime"); time != object.end() && time->is_number_integer()) {
         purchase.purchaseTime = *time;
     }
