@@ -18,5 +18,6 @@ status=0
 mapfile -t shots < <(find "$folder" -name '*.png' -printf '%T@ %p\n' | sort -n | cut -d ' ' -f 2-)
 ((${#shots[@]})) || { echo "$0: the playthrough took no shots" >&2; exit 1; }
 montage -font "$top/build/assets/fonts/text.ttf" -pointsize 18 -fill white -background black -label '%t' \
-    "${shots[@]}" -tile 2x -geometry 960x540+0+0 -depth 8 "$sheet"
+    -limit thread 1 -filter Box "${shots[@]/%/[960x540]}" -tile 2x -geometry +0+0 -depth 8 \
+    -define png:compression-level=1 "$sheet"
 exit "$status"

@@ -1,5 +1,21 @@
 #include "engine/platform/sdl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep memory in their globals, which would look leaked once SDL had unloaded them.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+// D-Bus, which SDL starts, drops a buffer when the desktop has no bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace Engine::Sdl {
 
 Subsystem::Subsystem(Uint32 flags, std::string_view failure) : flags_(flags) {
