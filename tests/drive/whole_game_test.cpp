@@ -63,7 +63,8 @@ TEST_P(LeavingALevel, ByReturnLeadsBackToTheList) {
     constexpr std::size_t kCuts = 4;
     const std::vector<std::size_t> gestures = Gestures();
     for (std::size_t i = 1; i <= kCuts; ++i) {
-        const std::size_t cut = gestures.at((gestures.size() - 1) * i / kCuts);
+        // Never the last gesture, which may bring up the completion popup at once.
+        const std::size_t cut = gestures.at((gestures.size() - 2) * i / kCuts);
         SCOPED_TRACE(script_[cut - 1].place);
         game_.driver.OpenLevel(GetParam());
         PlayFirst(cut);
