@@ -174,6 +174,15 @@ void Driver::Hold(Words& words) {
 }
 
 void Driver::Drag(Words& words) {
+    if (words.Accept("at")) {
+        const Vec2 from = ReadPoint(words);
+        if (!words.Accept("by")) throw StepError("expected 'by' after the point");
+        const Vec2 offset = ReadPoint(words);
+        const Seconds length = ReadLastSeconds(words, "in", kCarryLength);
+        BeginGesture();
+        hand_.Drag(from, from + offset, length);
+        return;
+    }
     const std::string path = words.Next("a node");
     if (words.Accept("to")) {
         const Vec2 goal = ReadPoint(words);

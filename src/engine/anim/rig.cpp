@@ -33,6 +33,8 @@ void Rig::Load(Fields& fields) {
     animations_ =
         ReadAnimations(fields.Take("animations"), [this](const auto& name) { return BoneIndex(name) >= 0; });
 
+    if (const Data speed = fields.Take("timeScale"); !speed.IsNull()) timeScale = speed.AsFloat();
+
     bool loop = true;
     fields.Read("loop", loop);
     if (const Data first = fields.Take("play"); !first.IsNull()) {
