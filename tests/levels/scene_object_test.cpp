@@ -6,7 +6,9 @@ namespace {
 
 struct FlatScene : FrameworkTest {
     void Open(const std::string& name, const std::string& yaml) {
-        files.Put("clue.yaml", R"({size: [60, 60], Image: {}, AButton: {}, clueItem: {dialogueGroup: Hm.}, /icon: {active: false}})");
+        files.Put(
+            "clue.yaml",
+            R"({size: [60, 60], Image: {}, AButton: {}, clueItem: {dialogueGroup: Hm.}, /icon: {active: false, Image: {sprite: "levels/shared/interface#frame"}}})");
         scene = Build(yaml + R"(
 SceneObject: {}
 /Obj_target: {at: [0, 450]}
