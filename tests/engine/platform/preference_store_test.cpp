@@ -1,8 +1,12 @@
 #include "engine/platform/preference_store.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "engine/platform/data_folder.h"
@@ -72,6 +76,42 @@ TEST(PreferenceStore, KeepsEachTypeOnARealDisk) {
     EXPECT_EQ(next.GetString("text"), "{\"鬼\": 1}\n");
     EXPECT_EQ(next.GetInt("whole", 7), 7);
     EXPECT_FALSE(next.Has("deleted"));
+}
+
+/// Saves one level after another in a process of its own, which is killed. Returns the last that it saw
+/// saved.
+int SaveUntilKilled(const std::string& folder, useconds_t lifeAfterFirstSave) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category());
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category());
+    if (child == 0) {
+        PreferenceStore store(SystemDisk(), folder);
+        for (int level = store.GetInt("level") + 1;; ++level) {
+            Save(store, level);
+            if (write(ends[1], &level, sizeof level) < 0) _exit(1);
+        }
+    }
+    close(ends[1]);
+    int saved = -1;
+    if (read(ends[0], &saved, sizeof saved) > 0) usleep(lifeAfterFirstSave);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(ends[0], &saved, sizeof saved) > 0) {
+    }
+    close(ends[0]);
+    return saved;
+}
+
+TEST(PreferenceStore, LosesNothingSavedWhenKilledWhileSaving) {
+    const Testing::TemporaryFolder folder;
+    std::minstd_rand random;
+    for (int round = 1; round <= 200; ++round) {
+        const int saved = SaveUntilKilled(folder.Path(), static_cast<useconds_t>(random() % 3000));
+        ASSERT_GE(saved, round);
+        ASSERT_THAT(PreferenceStore(SystemDisk(), folder.Path()).GetInt("level"),
+                    testing::AnyOf(saved, saved + 1));
+    }
 }
 
 TEST(PreferenceStore, WritesOnlyWhatChanged) {
