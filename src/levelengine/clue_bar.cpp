@@ -1,5 +1,6 @@
 #include "levelengine/clue_bar.h"
 
+#include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
 #include "framework/core/adr_res_manager.h"
 #include "framework/core/pub_sub_manager.h"
@@ -18,6 +19,13 @@ constexpr std::string_view kCellTemplate = "Assets/Adr/Prefab/UI/GridItem.prefab
 
 REGISTER_COMPONENT(GridItem);
 REGISTER_COMPONENT(AGridViewTwo);
+REGISTER_COMPONENT(MatchItem);
+
+void MatchItem::Load(Fields& fields) {
+    fields.Read("Txt_name", Txt_name);
+    fields.Read("Img_icon", Img_icon);
+    fields.Read("Txt_count", Txt_count);
+}
 
 void GrowSlots(TargetSlots& slots, int count) {
     for (int index = static_cast<int>(slots.size()); index < count; ++index) {

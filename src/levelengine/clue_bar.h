@@ -41,6 +41,16 @@ private:
 
 class AGridViewTwo final : public AGridViewOf<std::shared_ptr<TargetData>> {};
 
+/// The parts of a cell that shows how many of a thing there are.
+class MatchItem final : public Engine::Component {
+public:
+    Engine::Ref<Engine::Text> Txt_name;
+    Engine::Ref<Engine::Image> Img_icon;
+    Engine::Ref<Engine::Text> Txt_count;
+
+    void Load(Engine::Fields& fields) override;
+};
+
 /// A host's side of the bar: the slots, and the grid once its cell template has arrived.
 class ClueBar final : public Engine::Object {
 public:

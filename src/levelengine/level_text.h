@@ -26,6 +26,16 @@ struct LevelTextModel {
     JsonMembers Members();
 };
 
+struct LevelTextModelList {
+    std::vector<LevelTextModel> levelTextModels;
+};
+
+/// A row that also carries its level's id and its own place among the rows of its kind.
+struct LevelDataModel : LevelTextModel {
+    int id = 0;
+    int index = 0;
+};
+
 /// The rows by their `scene`.
 using LevelText = std::map<std::string, std::vector<LevelTextModel>>;
 
