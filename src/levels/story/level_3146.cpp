@@ -193,7 +193,8 @@ private:
 
     void ChargePhone() {
         HideShowKuang();
-        Swap(chooser, "phone");
+        Hide(chooser);
+        Swap("click", "phone");
         Prop("phone")->TweenAnchored(Prop("phonePos")->anchoredPosition, 1.2s);
     }
 
