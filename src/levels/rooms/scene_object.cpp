@@ -1,5 +1,6 @@
-// The Persimmon Inn as one script, for templates with a flat picture ("bg" directly under the scene) and no clue
-// bar. It tells its scenes apart by their names, and never ends them: that is left to whoever calls `Init`.
+// The Persimmon Inn as one script, for templates with a flat picture ("bg" directly under the scene) and no
+// clue bar. It tells its scenes apart by their names, and never ends them: that is left to whoever calls
+// `Init`.
 #include <algorithm>
 
 #include "engine/ui/layout.h"
@@ -12,7 +13,8 @@ namespace {
 class SceneObject final : public ANodelet {
 public:
     void Init() {
-        for (const Ref<AButton>& item : Child("bg/Items")->GetAllInChildren<AButton>()) BindClue(item->GetNode());
+        for (const Ref<AButton>& item : Child("bg/Items")->GetAllInChildren<AButton>())
+            BindClue(item->GetNode());
         if (isNeedMove) MakePictureSlide();
         if (GetNode().Name() == "scene2") InitBedroom();
         if (GetNode().Name() == "scene3") InitCellar();
@@ -21,7 +23,9 @@ public:
     void Load(Fields& fields) override { fields.Read("isNeedMove", isNeedMove); }
 
 private:
-    void SetTap(std::string_view path, auto step) { Get<AButton>(path)->SetClickCallback(this, std::move(step)); }
+    void SetTap(std::string_view path, auto step) {
+        Get<AButton>(path)->SetClickCallback(this, std::move(step));
+    }
 
     void BindClue(Node& clue) {
         clue.Get<AButton>()->SetClickCallback(this, [this, clue = Ref<Node>(clue)] { ClickClueItem(clue); });
