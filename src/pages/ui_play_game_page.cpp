@@ -136,10 +136,13 @@ void UIPlayGamePage::OnTemplateLoaded(const Template& layout, const LevelPtr& le
     OnRefreshBtnState();
 }
 
+// What went wrong is in the log; the player only learns that this level is out of reach.
 void UIPlayGamePage::OnLoadFailed() {
     DropLevel();
     Publish(EventId_ScreenUnblock);
-    if (!hasLeft_) Publish(EventId_TopBarReturn);
+    if (hasLeft_) return;
+    Publish(EventId_TopBarReturn);
+    Publish(EventId_ShowWorldTips, std::string("This level could not be opened."));
 }
 
 void UIPlayGamePage::SubscribeToClockEvents() {

@@ -124,13 +124,14 @@ TEST_F(MainRoad, RestartsThatOverlapLeaveOneLevel) {
     EXPECT_EQ(AdrRes::AdrResManager::ResCount(UIConfig::LayoutKey("Levels/Level9000")), 1);
 }
 
-TEST_F(MainRoad, ALevelThatCannotBeLoadedLeadsBackToTheList) {
+TEST_F(MainRoad, ALevelThatCannotBeLoadedLeadsBackToTheListAndSaysSo) {
     game.files.Remove("levels/9000/level.yaml");
     game.files.Put("levels/9001/level.yaml", "EmptyLevel: {noSuchField: 1}");
     game.files.Put("levels/9002/level.yaml", "/NoHost: {}");
     ASSERT_TRUE(game.Play("tap UIHomePage/BtnPlay \n wait 1"));
     for (int index = 0; index < 3; ++index) {
         Grid()->CellAt(index)->GetNode().Get<AButton>()->TouchCallback();
+        EXPECT_TRUE(game.Play("expect UIWorldTips says could not be opened"));
         ExpectSettledOn(kList);
         EXPECT_EQ(LevelInstances(), 0);
         EXPECT_FALSE(game.log.TakeErrors().empty());

@@ -3,19 +3,19 @@
 #include "engine/core/log.h"
 
 namespace Engine {
-namespace {
 
-bool Attempt(std::string_view verb, auto operation) {
+// A folder that cannot be written fails on every event of the analytics file; one line a file says it.
+bool DataFolder::Attempt(std::string_view verb, std::string_view name,
+                         const std::function<void()>& operation) const {
     try {
         operation();
+        failing_.erase(std::string(name));
         return true;
     } catch (const std::runtime_error& error) {
-        Log::Error("Cannot {} a data file: {}", verb, error.what());
+        if (failing_.emplace(name).second) Log::Error("Cannot {} a data file: {}", verb, error.what());
         return false;
     }
 }
-
-}  // namespace
 
 std::string DataFolder::PathOf(std::string_view name) const {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) {
@@ -26,7 +26,7 @@ std::string DataFolder::PathOf(std::string_view name) const {
 
 std::optional<std::string> DataFolder::Read(std::string_view name) const {
     std::optional<std::string> bytes;
-    Attempt("read", [&] {
+    Attempt("read", name, [&] {
         if (disk_.Exists(PathOf(name))) bytes = disk_.Read(PathOf(name));
     });
     return bytes;
@@ -34,12 +34,12 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
 
 std::size_t DataFolder::Size(std::string_view name) const {
     std::size_t size = 0;
-    Attempt("measure", [&] { size = disk_.Size(PathOf(name)); });
+    Attempt("measure", name, [&] { size = disk_.Size(PathOf(name)); });
     return size;
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
-    return Attempt("write", [&] {
+    return Attempt("write", name, [&] {
         const std::string path = PathOf(name);
         disk_.Write(path + ".tmp", bytes);
         disk_.Rename(path + ".tmp", path);
@@ -47,11 +47,11 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
 }
 
 bool DataFolder::Append(std::string_view name, std::string_view bytes) {
-    return Attempt("add to", [&] { disk_.Append(PathOf(name), bytes); });
+    return Attempt("add to", name, [&] { disk_.Append(PathOf(name), bytes); });
 }
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) {
-    return Attempt("rename", [&] { disk_.Rename(PathOf(from), PathOf(to)); });
+    return Attempt("rename", from, [&] { disk_.Rename(PathOf(from), PathOf(to)); });
 }
 
 }  // namespace Engine

@@ -1,12 +1,16 @@
 // The plain files of the player's data folder.
 #pragma once
 
+#include <functional>
+#include <set>
+
 #include "engine/core/platform.h"
 #include "engine/platform/disk.h"
 
 namespace Engine {
 
-/// A name that is not bare, and so could lead out of the folder, is an error.
+/// A name that is not bare, and so could lead out of the folder, is an error. A file that keeps failing is
+/// logged once, until it works again.
 class DataFolder final : public DataFiles {
 public:
     DataFolder(Disk& disk, std::string folder) : disk_(disk), folder_(std::move(folder)) {}
@@ -20,9 +24,11 @@ public:
 
 private:
     std::string PathOf(std::string_view name) const;
+    bool Attempt(std::string_view verb, std::string_view name, const std::function<void()>& operation) const;
 
     Disk& disk_;
     std::string folder_;
+    mutable std::set<std::string, std::less<>> failing_;
 };
 
 }  // namespace Engine

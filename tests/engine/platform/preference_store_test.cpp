@@ -199,5 +199,27 @@ TEST(DataFolder, WritesAppendsAndRenamesButOnlyInsideItself) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/escaped"));
 }
 
+TEST(DataFolder, SaysOnceThatAFileKeepsFailingAndAgainAfterItRecovers) {
+    struct FullDisk : MemoryDisk {
+        bool isFull = true;
+        void Append(const std::string& path, std::string_view bytes) override {
+            if (isFull) throw std::system_error(ENOSPC, std::generic_category(), path);
+            MemoryDisk::Append(path, bytes);
+        }
+    } disk;
+    Testing::CapturedLog log;
+    DataFolder data(disk, "data");
+    for (int event = 0; event < 3; ++event) EXPECT_FALSE(data.Append("events", "x"));
+    EXPECT_EQ(log.TakeErrors().size(), 1U);
+
+    disk.isFull = false;
+    EXPECT_TRUE(data.Append("events", "y"));
+    disk.isFull = true;
+    EXPECT_FALSE(data.Append("events", "z"));
+    EXPECT_FALSE(data.Append("events", "z"));
+    EXPECT_EQ(log.TakeErrors().size(), 1U);
+    EXPECT_EQ(data.Read("events"), "y");
+}
+
 }  // namespace
 }  // namespace Engine
