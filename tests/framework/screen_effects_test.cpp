@@ -43,7 +43,7 @@ TEST_F(ScreenEffectsTest, AScalerKeepsTheWholeLayoutOnScreen) {
 }
 
 TEST_F(ScreenEffectsTest, AWaveBendsItsGraphicByPlaceAndTime) {
-    Build("{size: [2, 20], Image: {}, UIWaveAnimation: {waveSpeed: 2}}");
+    Build("{size: [2, 20], Image: {}, UIWaveAnimation: {_waveSpeed: 2}}");
     Wait(1s);
     const DrawList drawn = DrawScreen();
     ASSERT_THAT(drawn.at(0).vertices, testing::SizeIs(4));

@@ -9,16 +9,16 @@ namespace Kestrune {
 REGISTER_COMPONENT(UIWaveAnimation);
 
 void UIWaveAnimation::ModifyMesh(std::vector<Engine::Vertex>& vertices) {
-    const float phase = static_cast<float>(Engine::Runtime::Current().Time().count()) * waveSpeed;
+    const float phase = static_cast<float>(Engine::Runtime::Current().Time().count()) * _waveSpeed;
     for (Engine::Vertex& vertex : vertices) {
-        vertex.position.y += waveAmplitude * std::sin(vertex.position.x * waveFrequency + phase);
+        vertex.position.y += _waveAmplitude * std::sin(vertex.position.x * _waveFrequency + phase);
     }
 }
 
 void UIWaveAnimation::Load(Engine::Fields& fields) {
-    fields.Read("waveAmplitude", waveAmplitude);
-    fields.Read("waveFrequency", waveFrequency);
-    fields.Read("waveSpeed", waveSpeed);
+    fields.Read("_waveAmplitude", _waveAmplitude);
+    fields.Read("_waveFrequency", _waveFrequency);
+    fields.Read("_waveSpeed", _waveSpeed);
 }
 
 }  // namespace Kestrune

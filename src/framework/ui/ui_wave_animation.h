@@ -7,9 +7,9 @@ namespace Kestrune {
 
 class UIWaveAnimation final : public Engine::MeshModifier {
 public:
-    float waveAmplitude = 5;
-    float waveFrequency = 1;
-    float waveSpeed = 1;
+    float _waveAmplitude = 5;
+    float _waveFrequency = 1;
+    float _waveSpeed = 1;
 
     void ModifyMesh(std::vector<Engine::Vertex>& vertices) override;
     void Load(Engine::Fields& fields) override;
