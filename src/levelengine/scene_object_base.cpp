@@ -64,8 +64,11 @@ void SceneObjectBase::Init() {
     SubscribeToEvents();
     if (isEnable) ShowKuang();
 
-    Get<Text>("Txt")->SetText("线索:");
     RefreshCount();
+    Get<Text>("Txt/Count")->color = kWhite;
+    const Ref<Text> label = Get<Text>("Txt");
+    label->SetText("线索:");
+    label->color = kWhite;
     isInit_ = true;
 }
 
@@ -268,18 +271,20 @@ void SceneObjectBase::SpeakClue(const clueItem& clue) {
 
 Routine SceneObjectBase::PlayDia(std::vector<std::string> lines, Seconds time) {
     Publish(StopDiaLogCor);
+    int written = boxWrites_;
     for (const std::string& line : lines) {
         SetTextTrueOrFalse(true);
         SetDialogText(line);
+        written = boxWrites_;
         co_await (time + 0.02s);
     }
-    SetTextTrueOrFalse(false);
+    if (boxWrites_ == written) SetTextTrueOrFalse(false);
 }
 
 void SceneObjectBase::OnShowDialog(const DialogueInfo& info) {
     if (!IsCurrent() || info.words.empty()) return;
     SetDialogText(info.words);
-    StartRoutine(ShowDialogByTime(info.time));
+    StartRoutine(ShowDialogByTime(info.time, boxWrites_));
     if (info.audioClip) {
         PlayVoice(info.audioClip);
     } else {
@@ -287,10 +292,10 @@ void SceneObjectBase::OnShowDialog(const DialogueInfo& info) {
     }
 }
 
-Routine SceneObjectBase::ShowDialogByTime(Seconds time) {
+Routine SceneObjectBase::ShowDialogByTime(Seconds time, int written) {
     SetTextTrueOrFalse(true);
     co_await time;
-    SetTextTrueOrFalse(false);
+    if (boxWrites_ == written) SetTextTrueOrFalse(false);
 }
 
 void SceneObjectBase::RefreshTxt(const Payload& txt) {
@@ -298,6 +303,7 @@ void SceneObjectBase::RefreshTxt(const Payload& txt) {
 }
 
 void SceneObjectBase::SetDialogText(std::string_view words) {
+    ++boxWrites_;
     SetWords(Txt_dialog, words);
     Child("Obj_text")->sizeDelta.y = Txt_dialog->LineCount() == 2 ? 100 : 74;
 }

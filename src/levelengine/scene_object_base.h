@@ -139,7 +139,7 @@ private:
     void SpeakClue(const clueItem& clue);
     Engine::Routine PlayDia(std::vector<std::string> lines, Engine::Seconds time);
     void OnShowDialog(const DialogueInfo& info);
-    Engine::Routine ShowDialogByTime(Engine::Seconds time);
+    Engine::Routine ShowDialogByTime(Engine::Seconds time, int written);
     void SetTextTrueOrFalse(bool shown) { Child("Obj_text")->SetActive(shown); }
     void RefreshTxt(const Payload& txt);
     void SetDialogText(std::string_view words);
@@ -151,6 +151,9 @@ private:
     /// The clue-bar slot filled last.
     int curIndex_ = -1;
     Engine::RoutineHandle clueLines_;
+    /// Counts what has been put in the dialogue box. A line's timer hides the box only while its own words
+    /// are the last there, so that an earlier one cannot cut a later one short.
+    int boxWrites_ = 0;
 };
 
 }  // namespace Kestrune

@@ -44,6 +44,22 @@ TEST_F(Widgets, ALineLastsAsLongAsItsClipAndSizesTheBox) {
     EXPECT_EQ(TimesPlayed("levels/9001/sigh"), 1);
 }
 
+TEST_F(Widgets, ALaterLineKeepsTheBoxForItsWholeTimeWhateverCameBefore) {
+    files.PutSound("levels/9001/sigh.ogg", 4.2s);
+    PutPuppets(R"(voices: [./sigh], lines: ["A long sigh.", "Too late."])");
+    const Puppet& scene = Start();
+    const Node& box = scene.Child("Obj_text");
+
+    // A line over a longer one, and then a line over a clue's own words.
+    scene.Say(0);
+    Pass(2s);
+    scene.Say(1);
+    EXPECT_NEAR(SecondsUntil([&] { return !box.IsActiveSelf(); }), 3.0, 0.05);
+    ASSERT_TRUE(Play("collect Key \n wait 1"));
+    scene.Say(1);
+    EXPECT_NEAR(SecondsUntil([&] { return !box.IsActiveSelf(); }), 3.0, 0.05);
+}
+
 TEST_F(Widgets, ABubbleWaitsForItsLayoutTypesAndGivesWayToTheNextLine) {
     PutPuppets();
     NQiPaoWindow& bubble = Start().WireBubble();
