@@ -1,5 +1,5 @@
-// Level 3141: a tomb in the jungle, and a plate that must be mended by the one who broke it. No scene can
-// fail.
+// The Dragon Plate. A tomb in the jungle, and a plate that must be mended by the one who broke it. No scene
+// can fail.
 #include <array>
 
 #include "levelengine/story_scene.h"
