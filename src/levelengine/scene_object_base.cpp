@@ -56,7 +56,11 @@ void SceneObjectBase::Init() {
     ItemRoot = Content->Child("bg/Items");
     Obj_temp = Content->Find("bg/Obj_temp");
     Txt_dialog = Get<Text>("Obj_text/Txt_dialog");
-    scrollRect = Child("view")->TryGet<ScrollView>();
+    if (const Ref<Node> view = GetNode().Find("view")) scrollRect = view->TryGet<ScrollView>();
+    // The first stop of a clue's flight must never take a tap meant for the picture.
+    if (const Ref<Node> target = GetNode().Find("Obj_target")) {
+        if (const auto image = target->TryGet<Graphic>()) image->raycastTarget = false;
+    }
 
     items = ItemRoot->GetAllInChildren<AButton>();
     itemsCount = ItemRoot->ChildCount();
