@@ -188,6 +188,7 @@ class SceneThree3149 final : public StageScene {
     }
 
     void ShowAin(bool isHunHun, const DialogueInfo& info) {
+        if (failAni->uiFailani) Hide(failAni->uiFailani);
         failAni->ShowFailAin2(isHunHun ? 2s : 3s);
         Prop("Fail/Image1")->SetActive(isHunHun);
         Prop("Fail/Image2")->SetActive(!isHunHun);

@@ -76,6 +76,7 @@ protected:
     virtual void OnStruck() { ShowAin(); }
 
     void ShowAin() {
+        if (failAni->uiFailani) Hide(failAni->uiFailani);
         failAni->ShowFailAin2(0.5s);
         Fail(0.5s);
     }
