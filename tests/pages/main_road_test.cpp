@@ -182,6 +182,16 @@ TEST_F(MainRoad, OfSeveralRequestsTheLastIsHostedAndTheClockWaitsForIt) {
     EXPECT_LT(PlayPage().TimeLeft(), timeLeft);
 }
 
+TEST_F(MainRoad, APopupThatClosesItselfShrinksOnceFromItsOwnClose) {
+    ASSERT_TRUE(game.Play("level 9000 \n tap BtnTime \n wait 1"));
+    ASSERT_TRUE(game.Play("tap PopupAddTime/BtnClose2"));
+    // The pop of the stack that follows must not start the hide again from full size.
+    Tick(3);
+    ASSERT_TRUE(UIManager::instance().FindView(UIConfig::kPopup));
+    EXPECT_GT(Page(UIConfig::kPopup).scale.x, 2);
+    ExpectSettledOn(kLevel);
+}
+
 TEST_F(MainRoad, APopupThatCannotBeShownClosesItsHost) {
     ASSERT_TRUE(game.Play("level 9000"));
     PopupData unknownClass = PopupData::For("PopupTips");

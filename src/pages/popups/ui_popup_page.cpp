@@ -109,9 +109,10 @@ void UIPopupPage::Leave() {
     Publish(EventId_TopBarReturn);
 }
 
+// The pop that follows the host's own close finds it already shrinking: a second hide would snap it back to
+// full size for the rest of the way.
 void UIPopupPage::OnBack() {
-    isLeaving_ = true;
-    UIBase::Close(true, PopupType::None);
+    if (!std::exchange(isLeaving_, true)) UIBase::Close(true, PopupType::None);
     if (curItem) curItem->OnBack();
 }
 
