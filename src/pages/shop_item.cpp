@@ -3,8 +3,10 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "framework/core/adr_res_manager.h"
+#include "framework/core/audio_config.h"
 #include "framework/core/config_data.h"
 #include "framework/core/global_config.h"
+#include "framework/core/utils.h"
 #include "framework/ui/abutton.h"
 #include "pages/atlas_page.h"
 #include "pages/coin_ani_item.h"
@@ -66,6 +68,9 @@ void ShopItem::OnBuyCoinSuccess(int shopId) {
     After(0.8s, &ShopItem::OnChangeCoinDelay);
     After(2s, &ShopItem::OnResumeScreenBlock);
     Publish(EventId_ShowCoinsChange, Reward());
+    // The screen is held for two seconds: the player sees the coins arrive, and does not take it for a hang.
+    OnPlayCoinAni(Child("animation1/iconImg")->WorldPosition());
+    Utils::PlayAudio(AudioConfig::Coins);
 }
 
 void ShopItem::OnChangeCoinDelay() {
