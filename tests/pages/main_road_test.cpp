@@ -192,6 +192,13 @@ TEST_F(MainRoad, APopupThatClosesItselfShrinksOnceFromItsOwnClose) {
     ExpectSettledOn(kLevel);
 }
 
+TEST_F(MainRoad, TheBannerLeavesTheBottomEdgeToALevel) {
+    EXPECT_TRUE(game.Play(
+        "expect banner/Strip shown \n level 9000 \n expect banner/Strip hidden within 0 \n"
+        "tap BtnTime \n wait 1 \n expect banner/Strip hidden within 0 \n tap PopupAddTime/BtnClose2 \n"
+        "tap BtnReturn \n expect banner/Strip shown within 1"));
+}
+
 TEST_F(MainRoad, APopupThatCannotBeShownClosesItsHost) {
     ASSERT_TRUE(game.Play("level 9000"));
     PopupData unknownClass = PopupData::For("PopupTips");

@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "framework/core/config_data.h"
 #include "framework/core/global_config.h"
+#include "framework/ui/ui_manager.h"
 #include "services/desktop/analytics_file.h"
 #include "services/desktop/sdk_window.h"
 
@@ -39,6 +41,15 @@ const std::string& TextArgument(const SdkCall& call, std::size_t index) {
 int IntArgument(const SdkCall& call, std::size_t index) {
     return std::get<int>(call.arguments.at(index));
 }
+
+/// Keeps the banner off a level, whose dialogue box lies along the same edge.
+class DesktopBanner final : public Component {
+    void Update() override {
+        GetNode().Child("Strip")->SetActive(!UIManager::instance().IsShowView(UIConfig::kPlayGamePage));
+    }
+};
+
+REGISTER_COMPONENT(DesktopBanner);
 
 /// Null for a product that the shop does not sell.
 const GameConfig::Game_ShopCfg* FindOffer(const std::string& productId) {
