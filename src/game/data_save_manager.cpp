@@ -33,8 +33,10 @@ void DataSaveManager::LoadData() {
 
 BaseData& DataSaveManager::GetData(std::string_view name) {
     if (BaseData* record = Find(name)) return *record;
-    allDatas.push_back({std::string(name), SaveDataFactory::Create(name)});
-    return *allDatas.back().record;
+    std::unique_ptr<BaseData> record = SaveDataFactory::Create(name);
+    BaseData& added = *record;
+    allDatas.push_back({std::string(name), std::move(record)});
+    return added;
 }
 
 void DataSaveManager::SaveData() {

@@ -32,7 +32,7 @@ public:
     Step() = default;
     template <class Function>
     requires std::is_member_function_pointer_v<Function> || std::invocable<Function&> Step(Function function)
-        : bind_([function](Engine::Component& scene) {
+        : bind_([function = std::move(function)](Engine::Component& scene) {
               return Callback<>{&scene, function};
           }) {}
 

@@ -35,6 +35,7 @@ private:
 /// The base of the scripted phone chats.
 class PhoneWindow : public ANodelet {
 public:
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the chats that override it keep the callback.
     virtual void ShowPhone(Engine::Callback<> /*finish*/) {}
 };
 

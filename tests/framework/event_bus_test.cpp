@@ -19,7 +19,7 @@ TEST_F(EventBusTest, DeliversInOrderOncePerFrameAndKeepsNothing) {
     Publish("unheard");
     Publish("b");
     bus.Register("a", &second, [this] {
-        trail.push_back("a first");
+        trail.emplace_back("a first");
         Publish("c");
         bus.Register("a", &third, Note("a late"));
     });
@@ -34,8 +34,8 @@ TEST_F(EventBusTest, DeliversInOrderOncePerFrameAndKeepsNothing) {
 }
 
 TEST_F(EventBusTest, AnOwnerHasOneSubscriptionOfEachFormUntilItIsDropped) {
-    bus.Register("a", &owner, [this](const Payload&) { trail.push_back("payload"); });
-    bus.Register("a", &owner, [this](int) { trail.push_back("refused"); });
+    bus.Register("a", &owner, [this](const Payload&) { trail.emplace_back("payload"); });
+    bus.Register("a", &owner, [this](int) { trail.emplace_back("refused"); });
     bus.Register("a", &owner, Note("plain"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre("相同订阅=====a"));
     Publish("a", 1);
@@ -54,7 +54,7 @@ TEST_F(EventBusTest, ASubscriberThatHandsOverDoesNotPassTheEventToItsSuccessor) 
     bus.Register("jump", &owner, [this] {
         bus.unRegister(owner.Id());
         bus.Register("jump", &second, Note("successor"));
-        trail.push_back("first");
+        trail.emplace_back("first");
     });
     Publish("jump");
     Tick();
@@ -78,7 +78,7 @@ TEST_F(EventBusTest, AHandlersParameterChoosesItsPayloads) {
     bus.Register("a", &owner, [this](const std::string& text) { trail.push_back(text); });
     bus.Register("a", &second,
                  [this](std::optional<int> number) { trail.push_back(std::to_string(number.value_or(-1))); });
-    bus.Register("a", &third, [this](Ref<Node> node) { trail.push_back(node->Name()); });
+    bus.Register("a", &third, [this](const Ref<Node>& node) { trail.push_back(node->Name()); });
     for (const Payload& payload :
          {Payload("text"), Payload(7), Payload(true), Payload(Node::Create("door"))}) {
         Publish("a", payload);

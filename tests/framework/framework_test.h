@@ -21,7 +21,7 @@ struct FrameworkTest : testing::Test, Testing::TestRun {
 
     /// A function that adds `entry` to the trail.
     auto Note(std::string entry) {
-        return [this, entry] { trail.push_back(entry); };
+        return [this, entry = std::move(entry)] { trail.push_back(entry); };
     }
     std::vector<std::string> TakeTrail() { return std::exchange(trail, {}); }
 };

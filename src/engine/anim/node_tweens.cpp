@@ -143,7 +143,7 @@ Tween Node::Shake(Seconds length, Vec2 strength, int vibrato) {
         const Vec2 offset = Lerp(offsets[index], offsets[index + 1], place - static_cast<float>(index));
         anchoredPosition += offset - std::exchange(applied, offset);
     };
-    return Tween::Start(*this, length, [step] { return step; }).SetEase(Ease::Linear);
+    return Tween::Start(*this, length, [step] { return Tween::Step(step); }).SetEase(Ease::Linear);
 }
 
 }  // namespace Engine

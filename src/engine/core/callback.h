@@ -58,7 +58,7 @@ public:
     Callback(Owner* owner, Function function) : owner_(owner) {
         if constexpr (std::is_member_function_pointer_v<Function>) {
             id_ = function;
-            Store([target = Downcast(owner, function), function](Args... args) {
+            Store([target = Downcast(owner, function), function](Args&&... args) {
                 if constexpr (std::is_invocable_v<Function, decltype(target), Args...>) {
                     (target->*function)(std::forward<Args>(args)...);
                 } else {

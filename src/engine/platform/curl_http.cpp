@@ -1,6 +1,7 @@
 #include "engine/platform/curl_http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <future>
 #include <thread>
@@ -19,7 +20,7 @@ class Transfer {
 public:
     explicit Transfer(const HttpRequest& request) : request_(request) {
         for (const auto& [name, value] : request.headers) {
-            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+            headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
         }
         const long timeout = std::chrono::ceil<std::chrono::milliseconds>(request.timeout).count();
         Set(CURLOPT_URL, request.url.c_str());

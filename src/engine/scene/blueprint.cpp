@@ -2,6 +2,7 @@
 // when all their layers are known, so a later layer can still set the parameters of an earlier one's base.
 #include "engine/scene/blueprint.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <cctype>
 #include <map>
@@ -201,7 +202,7 @@ private:
             Data::Map entries = child.Entries();
             if (name.find('/') == std::string::npos && !slot["each"].IsNull())
                 entries.emplace_back(kSlotBase, slot["each"]);
-            AddLayer(path == "." ? name : path + "/" + name, child.With(std::move(entries)));
+            AddLayer(path == "." ? name : fmt::format("{}/{}", path, name), child.With(std::move(entries)));
         }
     }
 

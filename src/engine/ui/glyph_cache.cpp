@@ -16,7 +16,8 @@ constexpr int kChannels = 4;
 /// White throughout: filtering would otherwise give every glyph a dark fringe.
 std::shared_ptr<Texture> ClearPage() {
     auto page = std::make_shared<Texture>();
-    page->pixels = {kPageSide, kPageSide, std::vector<std::uint8_t>(kPageSide * kPageSide * kChannels, 0xFF)};
+    page->pixels = {kPageSide, kPageSide,
+                    std::vector<std::uint8_t>(std::size_t{kPageSide} * kPageSide * kChannels, 0xFF)};
     for (std::size_t alpha = 3; alpha < page->pixels.rgba.size(); alpha += kChannels)
         page->pixels.rgba[alpha] = 0;
     return page;
@@ -40,9 +41,9 @@ GlyphCache::Glyph GlyphCache::Pack(const Fonts::Glyph& raster) {
     MakeRoom(width, height);
 
     for (int y = 0; y < ink.height; ++y) {
-        const std::uint8_t* from = ink.rgba.data() + y * ink.width * kChannels;
-        std::uint8_t* to =
-            page_->pixels.rgba.data() + ((rowTop_ + kMargin + y) * kPageSide + penX_ + kMargin) * kChannels;
+        const std::uint8_t* from = ink.rgba.data() + std::ptrdiff_t{y} * ink.width * kChannels;
+        std::uint8_t* to = page_->pixels.rgba.data() +
+                           (std::ptrdiff_t{rowTop_ + kMargin + y} * kPageSide + penX_ + kMargin) * kChannels;
         for (int x = 0; x < ink.width; ++x) to[x * kChannels + 3] = from[x * kChannels + 3];
     }
     ++page_->revision;

@@ -35,7 +35,9 @@ public:
     static void LoadAssetAsync(std::string_view key, Engine::Callback<Engine::Handle<T>> callback,
                                Engine::Callback<> onFailed = {}) {
         if (!callback) return;
-        Delivery deliver{callback.GetOwner(), [callback, key = std::string(key)](const AnyAsset& asset) {
+        const auto owner = callback.GetOwner();
+        Delivery deliver{owner,
+                         [callback = std::move(callback), key = std::string(key)](const AnyAsset& asset) {
                              const auto typed = std::dynamic_pointer_cast<const T>(asset);
                              if (!typed)
                                  throw Engine::Error("{} is no {}", key, Engine::ClassName(typeid(T)));

@@ -30,15 +30,18 @@ public:
     Payload(std::nullptr_t) {}
 
     template <class T>
-    requires(!std::same_as<T, Payload>) Payload(T value) {
-        if constexpr (std::is_convertible_v<T, std::string_view>) {
+    Payload(const Engine::Ref<T>& handle) : Payload(handle.Get()) {}
+
+    template <class T>
+    requires(!std::same_as<T, Payload> && !kIsA<T, Engine::Ref>) Payload(T value) {
+        // A std::string is kept as it is, by the last branch.
+        if constexpr (std::is_convertible_v<T, std::string_view> && !std::same_as<T, std::string>) {
             Box(std::string(std::string_view(value)));
-        } else if constexpr (kIsA<T, Engine::Ref>) {
-            *this = value.Get();
         } else if constexpr (std::is_convertible_v<T, Engine::Object*>) {
             if (Engine::Object* object = value) Box(Engine::Ref<Engine::Object>(object), object);
         } else if constexpr (kIsA<T, std::shared_ptr>) {
-            if (value) Box(value, value.get());
+            const void* identity = value.get();
+            if (value) Box(std::move(value), identity);
         } else if constexpr (std::is_pointer_v<T>) {
             if (value) Box(value, value);
         } else {
@@ -52,7 +55,7 @@ public:
     std::optional<T> As() const {
         if constexpr (kIsA<T, Engine::Ref>) {
             const auto* object = std::any_cast<Engine::Ref<Engine::Object>>(box_.get());
-            const T handle = object ? dynamic_cast<decltype(T{}.Get())>(object->Get()) : nullptr;
+            T handle = object ? dynamic_cast<decltype(T{}.Get())>(object->Get()) : nullptr;
             if (handle) return handle;
         } else if constexpr (std::is_convertible_v<T, const Engine::Object*>) {
             if (const auto handle = As<Engine::Ref<std::remove_pointer_t<T>>>()) return handle->Get();

@@ -9,6 +9,10 @@ template <class T>
 class Singleton : public Engine::Object {
 public:
     static T& instance() { return Engine::Runtime::Current().Service<T>(); }
+
+private:
+    Singleton() = default;
+    friend T;
 };
 
 /// For a component that the scene supplies: where it notes itself, so that others can find it.
