@@ -38,9 +38,21 @@ void FailAni::Build(const Template& layout, FailAniType type) {
 }
 
 void FailAni::Arm(Seconds time, Ending ending) {
+    Stop();
+    underWay_ = ending;
     GetNode().Show();
     if (uiFailani) uiFailani->Hide();
     After(time, [this, ending] { ShowFail(ending); });
+}
+
+void FailAni::Stop() {
+    const auto ending = std::exchange(underWay_, std::nullopt);
+    if (!ending) return;
+    CancelDelayed();
+    overdue_.reset();
+    // Clearing the track drops the completion of a claw in mid-stroke.
+    if (fail_) fail_->ClearTrack(0);
+    Finish(*ending);
 }
 
 void FailAni::ShowFail(Ending ending) {
@@ -52,11 +64,16 @@ void FailAni::ShowFail(Ending ending) {
     fail_->ClearTrack(0);
     fail_->SetToSetupPose();
     fail_->Play("animation")->Then(this, [this, ending] {
-        fail_->GetNode().SetLocalPosition(kRestingPlace);
-        uiFailani->Hide();
-        if (ending == Ending::HideCarrier) GetNode().Hide();
+        underWay_.reset();
+        Finish(ending);
     });
     Utils::PlayAudio("jumpscare");
+}
+
+void FailAni::Finish(Ending ending) {
+    if (fail_) fail_->GetNode().SetLocalPosition(kRestingPlace);
+    if (uiFailani) uiFailani->Hide();
+    if (ending == Ending::HideCarrier) GetNode().Hide();
 }
 
 }  // namespace Kestrune

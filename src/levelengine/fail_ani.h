@@ -1,5 +1,6 @@
 // The jump scare: a claw or a lightning flash over the whole screen. It hides itself after one run, and tells
-// nobody.
+// nobody. A scare that is armed or playing when it is armed again, or stopped, ends there as if it had run:
+// nothing of it is left to play later or to hide its carrier under a newer failure.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,8 @@ public:
     void ShowFailAin(Engine::Seconds time) { Arm(time, Ending::HideCarrier); }
     /// The same, but this node stays.
     void ShowFailAin2(Engine::Seconds time) { Arm(time, Ending::KeepCarrier); }
+    /// Ends an armed or playing scare at once, as a revive must; nothing when none is under way.
+    void Stop();
 
 private:
     enum class Ending { HideCarrier, KeepCarrier };
@@ -30,8 +33,11 @@ private:
     void Build(const Engine::Template& layout, FailAniType type);
     void Arm(Engine::Seconds time, Ending ending);
     void ShowFail(Ending ending);
+    void Finish(Ending ending);
 
     Engine::Ref<Engine::Rig> fail_;
+    /// The scare from its arming to its end.
+    std::optional<Ending> underWay_;
     /// A scare that fell due before the layout arrived.
     std::optional<Ending> overdue_;
 };

@@ -7,7 +7,17 @@ void StoryScene::OnSceneRevive(const Payload& obj) {
     const bool runsBase =
         reviveForm == ReviveForm::BaseThenTest || (restores && reviveForm != ReviveForm::WithoutBase);
     if (runsBase) SceneScript::OnSceneRevive(obj);
-    if (restores) Restore();
+    if (!restores) return;
+    // A quick revive can come while a claw is still in mid-stroke, and its end would hide the next failure.
+    for (const Ref<FailAni>& scare : scares_) scare->Stop();
+    Restore();
+}
+
+void StoryScene::SetUp(const Opening& opening) {
+    SceneScript::Init();
+    isAutoEnd = opening.ending == Ending::AtTheLastClue;
+    reviveForm = opening.revive;
+    if (opening.scare == Scare::Claw) WireScare();
 }
 
 void StoryScene::RestoreChoice() const {
@@ -31,6 +41,7 @@ Ref<ChooseWindow> StoryScene::WireChooser(const Step& winAction, const Step& fai
 
 Ref<FailAni> StoryScene::WireScare(PropId carrier, FailAni::FailAniType type) {
     const Ref<FailAni> wired = LoadScare(carrier, type);
+    scares_.push_back(wired);
     if (!failAni) failAni = wired;
     return wired;
 }

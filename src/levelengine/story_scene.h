@@ -2,6 +2,8 @@
 // the roads to winning, failing and reviving.
 #pragma once
 
+#include <vector>
+
 #include "levelengine/choose_window.h"
 #include "levelengine/scene_script.h"
 #include "levelengine/speech_bubble.h"
@@ -10,12 +12,23 @@ namespace Kestrune {
 
 class StoryScene : public SceneScript {
 public:
-    /// Runs the base (shield down, clock restarted) and `Restore` as `reviveForm` says.
+    /// Runs the base (shield down, clock restarted) and, as `reviveForm` says, ends the scares that are still
+    /// under way and runs `Restore`.
     void OnSceneRevive(const Payload& obj) override;
 
 protected:
     /// The forms differ in what they do when the revive is for another scene.
     enum class ReviveForm { BaseThenTest, TestThenBase, NoTest, WithoutBase };
+    enum class Ending { AtTheLastClue, ByItsOwnRoad };
+    enum class Scare { None, Claw };
+    /// What most scenes settle first in `Init`. Left out, each is as the base leaves it.
+    struct Opening {
+        /// `ByItsOwnRoad`: the last clue does not win the scene by itself (`isAutoEnd` off).
+        Ending ending = Ending::AtTheLastClue;
+        /// The claw on "Fail", for the roads that scare.
+        Scare scare = Scare::None;
+        ReviveForm revive = ReviveForm::BaseThenTest;
+    };
 
     /// From choosing to the panel, and from the failure picture to the scare, unless a scene says otherwise.
     static constexpr Seconds kChooserDelay{2.5};
@@ -25,6 +38,10 @@ protected:
     /// The first panel and the first scare that were wired: the ones that the roads use.
     Ref<ChooseWindow> chooser;
     Ref<FailAni> failAni;
+
+    /// In place of the base `Init`: the base set-up, then the opening, as in
+    /// `SetUp({.ending = Ending::ByItsOwnRoad, .scare = Scare::Claw})`.
+    void SetUp(const Opening& opening);
 
     // Lines, by their place in the template's `lines`.
     DialogueInfo Line(int index) const { return Get<DialogueContainerItem>()->GetInfo(index); }
@@ -64,6 +81,9 @@ protected:
 
 private:
     void RunAfter(Seconds delay, void (SceneObjectBase::*outcome)());
+
+    /// Every scare that was wired, for the revive to end.
+    std::vector<Ref<FailAni>> scares_;
 };
 
 }  // namespace Kestrune

@@ -12,10 +12,10 @@ namespace Kestrune {
 class Puppet : public StoryScene {
 public:
     using StoryScene::Ask, StoryScene::chooser, StoryScene::ClipTime, StoryScene::Collect, StoryScene::Fail,
-        StoryScene::FailDirectly, StoryScene::FailDirectlyWithScare, StoryScene::Line, StoryScene::OnSwipe,
-        StoryScene::Prop, StoryScene::Reveal, StoryScene::Conceal, StoryScene::ReviveForm,
-        StoryScene::reviveForm, StoryScene::Say, StoryScene::switchDelay, StoryScene::Win,
-        StoryScene::WireBubble, StoryScene::WireChooser, StoryScene::WireScare;
+        StoryScene::FailDirectly, StoryScene::FailDirectlyWithScare, StoryScene::FailWithScare,
+        StoryScene::Line, StoryScene::OnSwipe, StoryScene::Prop, StoryScene::Reveal, StoryScene::Conceal,
+        StoryScene::ReviveForm, StoryScene::reviveForm, StoryScene::Say, StoryScene::switchDelay,
+        StoryScene::Win, StoryScene::WireBubble, StoryScene::WireChooser, StoryScene::WireScare;
 
     int restores = 0;
     bool isPlaying = false;

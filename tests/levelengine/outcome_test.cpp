@@ -84,6 +84,51 @@ TEST_F(Outcome, TheDirectRoadStopsTheClockButRaisesNoShield) {
     EXPECT_FALSE(IsShielded(scene));
 }
 
+TEST_F(Outcome, AReviveEndsTheClawSoThatItCannotTakeTheNextFailureAway) {
+    Puppet& scene = Start();
+    const FailAni& claw = scene.WireScare();
+    SecondsUntil([&] { return static_cast<bool>(claw.uiFailani); });
+    const Node& carrier = claw.GetNode();
+    const Node& overlay = *claw.uiFailani;
+    struct Case {
+        const char* when;
+        Seconds scareDelay;
+        int scares;
+    };
+    for (const Case& each : {Case{"in mid-stroke", 0.2s, 1}, {"before it struck", 3s, 0}}) {
+        SCOPED_TRACE(each.when);
+        const int played = TimesPlayed("audio/jumpscare");
+        scene.FailWithScare(0s, each.scareDelay);
+        if (each.scares > 0) SecondsUntil([&] { return overlay.IsActiveSelf(); });
+        Revive(&scene);
+        EXPECT_FALSE(carrier.IsActiveSelf());
+        EXPECT_FALSE(overlay.IsActiveSelf());
+
+        // A failure without the claw, over the same picture: nothing of the first may hide it or play on it.
+        scene.Fail();
+        for (int second = 0; second < 5; ++second) {
+            Pass(1s);
+            EXPECT_TRUE(carrier.IsActiveSelf());
+            EXPECT_FALSE(overlay.IsActiveSelf());
+        }
+        EXPECT_EQ(TimesPlayed("audio/jumpscare") - played, each.scares);
+        Revive(&scene);
+        scene.Prop("Fail")->Hide();
+    }
+}
+
+TEST_F(Outcome, AScareArmedAgainStrikesOnceAtItsNewTime) {
+    Puppet& scene = Start();
+    FailAni& claw = scene.WireScare();
+    claw.ShowFailAin2(2s);
+    Pass(1s);
+    claw.ShowFailAin2(2s);
+    EXPECT_NEAR(SecondsUntil([&] { return TimesPlayed("audio/jumpscare") == 1; }), 2, 0.05);
+    Pass(4s);
+    EXPECT_EQ(TimesPlayed("audio/jumpscare"), 1);
+    EXPECT_TRUE(claw.GetNode().IsActiveSelf());
+}
+
 TEST_F(Outcome, ASceneThatWasLeftCannotEndOrFailAndTheLevelCompletesOnce) {
     Puppet& first = Start();
     first.Win();
