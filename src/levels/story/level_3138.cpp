@@ -13,8 +13,7 @@ class DragItemY3138 final : public DragItem {
 /// leaves.
 class SceneOne3138 final : public StoryScene {
     void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
+        SetUp({.ending = Ending::ByItsOwnRoad});
         WireCloseUp("PictureWindow", 3);
         Conceal("Image (1)", "Image (3)");
         OnRelease<DragItemY3138>("PaperDrag", &SceneOne3138::PullPaper);
@@ -49,10 +48,7 @@ class SceneOne3138 final : public StoryScene {
 class PullScene : public StoryScene {
 protected:
     void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
-        reviveForm = ReviveForm::TestThenBase;
-        WireScare();
+        SetUp({.ending = Ending::ByItsOwnRoad, .scare = Scare::Claw, .revive = ReviveForm::TestThenBase});
     }
 
     void WirePull(PropId handle, PropId prop, ClueId clue) {
@@ -162,8 +158,6 @@ private:
         chooser->OnClose();
         FadeToBlack().Then(this, [this] {
             Say(2);
-            // A quick revive leaves the claw in mid-stroke, and it would take this picture away as it ended.
-            if (failAni->uiFailani) failAni->uiFailani->Hide();
             Show(Prop("Fail")->Child(2));
             Fail(ClipTime(2));
         });

@@ -50,10 +50,7 @@ private:
 class ToiletScene : public StoryScene {
 protected:
     void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
-        reviveForm = ReviveForm::TestThenBase;
-        WireScare();
+        SetUp({.ending = Ending::ByItsOwnRoad, .scare = Scare::Claw, .revive = ReviveForm::TestThenBase});
     }
 
     /// The end of a failure that has already shown its ghost.

@@ -10,8 +10,7 @@ namespace {
 /// The lobby: open the satchel on the bench and read the note in it.
 class SceneOne3140 final : public StoryScene {
     void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
+        SetUp({.ending = Ending::ByItsOwnRoad});
         OnSwipe("baobao/drag", Swipe::Up, 4, &SceneOne3140::OpenBag);
         SetTap("baobao", [note = WireCloseUp("PictureWindow", 3)] { note->OnShow(); })->Disable();
         Conceal(3);
@@ -38,10 +37,7 @@ protected:
     enum class Clues { Shown, Hidden };
 
     void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
-        reviveForm = ReviveForm::TestThenBase;
-        WireScare();
+        SetUp({.ending = Ending::ByItsOwnRoad, .scare = Scare::Claw, .revive = ReviveForm::TestThenBase});
     }
 
     virtual void PlayTheOpeningAnimation() = 0;

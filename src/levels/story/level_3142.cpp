@@ -10,11 +10,7 @@ public:
     void PlayAudio() { StartMusic("bgm4"); }
 
 protected:
-    void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
-        WireScare();
-    }
+    void Init() override { SetUp({.ending = Ending::ByItsOwnRoad, .scare = Scare::Claw}); }
 };
 
 /// The parcel: read its label, cut it open, wake the doll with the right face of the remote, and plug her in.
@@ -110,11 +106,9 @@ class SceneTwo3142 final : public UnscoredScene {
 /// and unzip her.
 class SceneThree3142 final : public StoryScene {
     void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
+        SetUp({.ending = Ending::ByItsOwnRoad, .scare = Scare::Claw});
         Conceal("6", "8");
         Hide("doll2");
-        WireScare();
         SetTap("phone", &SceneThree3142::TapPhone)->Disable();
         SetTap("Mask/phonePanel/Btn_send", &SceneThree3142::Send);
         SetTap("Mask", [this] {

@@ -10,10 +10,7 @@ public:
     void PlayAudio() { StartMusic("bgm4"); }
 
 protected:
-    void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
-    }
+    void Init() override { SetUp({.ending = Ending::ByItsOwnRoad}); }
 
     void Restore() override { chooser->OnReset(); }
 
