@@ -223,13 +223,8 @@ class SceneThree3144 final : public FlatScene {
         Prop<AButton>("tongfengkouBtn")->onClick.Clear();
     }
 
-    static void Scare(FailAni& scare) {
-        if (scare.uiFailani) scare.uiFailani->Hide();
-        scare.ShowFailAin(kScareDelay);
-    }
-
     void ShowAin() {
-        Scare(failAni);
+        failAni->ShowFailAin(kScareDelay);
         Say(1);
         Prop<Text>("Fail/Obj_text/Txt_dialog")->SetText(Line(1).words);
         After(ClipTime(1) + kScareDelay, &SceneThree3144::OnSceneFail);
@@ -273,7 +268,7 @@ class SceneThree3144 final : public FlatScene {
     }
 
     void ShowAin1() {
-        Scare(failAni1);
+        failAni1->ShowFailAin(kScareDelay);
         After(1.5s, &SceneThree3144::OnSceneFail);
     }
 

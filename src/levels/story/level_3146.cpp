@@ -14,11 +14,7 @@ public:
     void PlayAudio() { StartMusic("bgm4"); }
 
 protected:
-    void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
-        WireScare();
-    }
+    void Init() override { SetUp({.ending = Ending::ByItsOwnRoad, .scare = Scare::Claw}); }
 
     void Restore() override { chooser->OnReset(); }
 };

@@ -13,10 +13,7 @@ public:
     void PlayAudio() { StartMusic("bgm4"); }
 
 protected:
-    void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
-    }
+    void Init() override { SetUp({.ending = Ending::ByItsOwnRoad}); }
 
     Ref<DragItem> MeasureDrags(PropId prop) {
         const Ref<DragItem> item = Prop(prop)->GetOrAdd<DragItem>();
@@ -188,7 +185,6 @@ class SceneThree3149 final : public StageScene {
     }
 
     void ShowAin(bool isHunHun, const DialogueInfo& info) {
-        if (failAni->uiFailani) Hide(failAni->uiFailani);
         failAni->ShowFailAin2(isHunHun ? 2s : 3s);
         Prop("Fail/Image1")->SetActive(isHunHun);
         Prop("Fail/Image2")->SetActive(!isHunHun);

@@ -30,11 +30,8 @@ class SceneOne3159 final : public StoryScene {
 class VisitorScene : public StoryScene {
 protected:
     void Init() override {
-        StoryScene::Init();
-        isAutoEnd = false;
-        reviveForm = ReviveForm::TestThenBase;
+        SetUp({.ending = Ending::ByItsOwnRoad, .scare = Scare::Claw, .revive = ReviveForm::TestThenBase});
         bubble = WireBubble();
-        WireScare();
         OnTap("menSG/btn", &VisitorScene::OpenDoor);
         Conceal(0);
         PlayQiaoMenAudio();
@@ -76,7 +73,6 @@ protected:
     virtual void OnStruck() { ShowAin(); }
 
     void ShowAin() {
-        if (failAni->uiFailani) Hide(failAni->uiFailani);
         failAni->ShowFailAin2(0.5s);
         Fail(0.5s);
     }
@@ -92,7 +88,6 @@ protected:
         Prop<Rig>("xixueguiSG")->ClearTracks();
         Loop("xixueguiSG");
         Hide("Fail");
-        if (failAni->uiFailani) Hide(failAni->uiFailani);
         FailedPanel()->OnReset();
         FailedPanel()->OnShow(kChooserDelay);
     }
