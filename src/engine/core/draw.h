@@ -18,7 +18,8 @@ struct Pixels {
 };
 
 /// A picture file, or pixels made at run time. It costs nothing until it is first drawn, and the renderer's
-/// copy goes when it does.
+/// copy goes when it does, or sooner: a display that holds more than its budget lets go of the copies drawn
+/// longest ago, and makes them again if they are drawn again.
 struct Texture {
     struct Upload {
         virtual ~Upload() = default;

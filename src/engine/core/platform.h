@@ -15,7 +15,8 @@
 
 namespace Engine {
 
-/// The built assets folder. Paths are relative to it and carry their extension.
+/// The built assets folder. Paths are relative to it and carry their extension. `Read` and `DecodePicture`
+/// may be called from several threads at once.
 class AssetFiles {
 public:
     virtual ~AssetFiles() = default;

@@ -5,7 +5,7 @@
 namespace Engine {
 
 struct OffscreenDisplay::Parts {
-    explicit Parts(const AssetFiles& assets) : painter(*window, 0, assets) {}
+    Parts(const AssetFiles& assets, std::size_t textureBudget) : painter(*window, 0, assets, textureBudget) {}
 
     Sdl::Subsystem video{SDL_INIT_VIDEO, "cannot draw off screen"};
     Sdl::Window window{
@@ -13,7 +13,8 @@ struct OffscreenDisplay::Parts {
     Painter painter;
 };
 
-OffscreenDisplay::OffscreenDisplay(const AssetFiles& assets) : assets_(assets) {}
+OffscreenDisplay::OffscreenDisplay(const AssetFiles& assets, std::optional<std::size_t> textureBudget)
+    : assets_(assets), textureBudget_(textureBudget) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
@@ -21,7 +22,7 @@ Pixels OffscreenDisplay::Capture(const DrawList& list, int width, int height) {
     if (!parts_) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
-        parts_ = std::make_unique<Parts>(assets_);
+        parts_ = std::make_unique<Parts>(assets_, textureBudget_.value_or(Painter::kTextureBudget));
     }
     return parts_->painter.Capture(list, width, height);
 }

@@ -8,7 +8,9 @@ namespace Engine {
 /// Costs nothing until the first capture. Where there is no EGL, SDL's own coarser rasteriser draws.
 class OffscreenDisplay final : public Display {
 public:
-    explicit OffscreenDisplay(const AssetFiles& assets);
+    /// Keeps pictures uploaded up to `textureBudget` bytes, beyond those of the capture being drawn; the
+    /// default is a window's.
+    explicit OffscreenDisplay(const AssetFiles& assets, std::optional<std::size_t> textureBudget = {});
     ~OffscreenDisplay() override;
 
     float PixelScale() const override { return 1; }
@@ -17,6 +19,7 @@ public:
 private:
     struct Parts;
     const AssetFiles& assets_;
+    std::optional<std::size_t> textureBudget_;
     std::unique_ptr<Parts> parts_;
 };
 

@@ -1,11 +1,16 @@
 #include "engine/platform/pictures.h"
 
-#include <SDL_image.h>
+// clang-format off
+#include <cstdio>  // Before jpeglib.h, which uses it.
+// clang-format on
+#include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <filesystem>
 
-#include "engine/platform/sdl.h"
+#include "engine/core/log.h"
 
 namespace Engine {
 namespace {
@@ -35,23 +40,86 @@ std::optional<std::uint32_t> LongerSideOfJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::optional<Pixels> DecodePng(std::string_view bytes, int maxSide) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+    if (std::int64_t{std::max(image.width, image.height)} > maxSide) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Pixels pixels{static_cast<int>(image.width), static_cast<int>(image.height)};
+    pixels.rgba.resize(PNG_IMAGE_SIZE(image));
+    // It frees the image whether or not it succeeds.
+    if (png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr) == 0) return std::nullopt;
+    return pixels;
+}
+
+struct JpegFailure {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void EscapeJpeg(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegFailure*>(info->err)->escape, 1);
+}
+
+void IgnoreJpegMessage(j_common_ptr /*info*/) {}
+
+/// A damaged file leaves by `longjmp`, so nothing in here may need destroying but `info`, which is destroyed
+/// by hand; `out` is the caller's.
+bool ReadJpeg(std::string_view bytes, int maxSide, Pixels& out) {
+    jpeg_decompress_struct info{};
+    JpegFailure failure{};
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = EscapeJpeg;
+    failure.manager.output_message = IgnoreJpegMessage;
+    if (setjmp(failure.escape) != 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&info, TRUE);
+    if (std::int64_t{std::max(info.image_width, info.image_height)} > maxSide) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    // Straight into the layout of `Pixels`, which spares a conversion as long as the decoding itself.
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    const std::size_t rowSize = std::size_t{info.output_width} * 4;
+    out.width = static_cast<int>(info.output_width);
+    out.height = static_cast<int>(info.output_height);
+    out.rgba.resize(rowSize * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out.rgba.data() + rowSize * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 }  // namespace
 
+// Decoded here rather than through SDL, which would convert every picture once more after decoding it. This
+// is also safe to call from several threads at once.
 std::optional<Pixels> DecodePicture(std::string_view bytes, int maxSide) {
-    std::optional<std::uint32_t> side = LongerSideOfPng(bytes);
-    if (!side) side = LongerSideOfJpeg(bytes);
-    if (!side || std::int64_t{*side} > maxSide) return std::nullopt;
-
-    const Sdl::Surface surface(IMG_Load_RW(Sdl::Reader(bytes), 1));
-    if (!surface || std::max(surface->w, surface->h) > maxSide) return std::nullopt;
-    return Sdl::CopyPixels(*surface);
+    if (const auto side = LongerSideOfPng(bytes)) {
+        return std::int64_t{*side} > maxSide ? std::nullopt : DecodePng(bytes, maxSide);
+    }
+    const std::optional<std::uint32_t> side = LongerSideOfJpeg(bytes);
+    Pixels pixels;
+    if (!side || std::int64_t{*side} > maxSide || !ReadJpeg(bytes, maxSide, pixels)) return std::nullopt;
+    return pixels;
 }
 
 void SavePng(const Pixels& pixels, const std::string& path) {
     std::error_code reportedBelow;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedBelow);
 
-    // SDL_image can only compress hard, which takes a second a screenshot.
+    // Compressed lightly: compressing hard takes a second a screenshot.
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(pixels.width),
                     .height = static_cast<png_uint_32>(pixels.height),

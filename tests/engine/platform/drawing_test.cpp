@@ -33,10 +33,17 @@ auto IsAbout(int red, int green, int blue) {
     return testing::ElementsAre(near(red), near(green), near(blue));
 }
 
+/// Flat, and large enough that the display's budget holds only one.
+Pixels Square(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    Pixels square{64, 64};
+    for (int i = 0; i < 64 * 64; ++i) square.rgba.insert(square.rgba.end(), {red, green, blue, 255});
+    return square;
+}
+
 struct Drawing : testing::Test {
     Testing::CapturedLog log;
     Testing::LayeredAssets files;
-    OffscreenDisplay display{files};
+    OffscreenDisplay display{files, 64 * 64 * 4};
 
     /// In a capture a tenth the size of the screen.
     std::vector<int> ColourAt(const DrawList& list, Vec2 point) {
@@ -80,12 +87,46 @@ TEST_F(Drawing, ReportsAMissingPictureOnceAndDrawsTheRest) {
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("The picture no.png is missing"));
 }
 
+TEST_F(Drawing, DecodesAFramesNewPicturesTogetherAndLetsGoOfOldOnesOverItsBudget) {
+    files.Put("red.png", PngOf(Square(255, 0, 0)));
+    files.Put("blue.png", PngOf(Square(0, 0, 255)));
+    const auto red = std::make_shared<Texture>("red.png");
+    const auto blue = std::make_shared<Texture>("blue.png");
+    const Rect left{kScreenRect.min, {0, kScreenRect.max.y}};
+    const Rect right{{0, kScreenRect.min.y}, kScreenRect.max};
+    const auto both = [&] {
+        return DrawList{Quad(left, kWhite, red),
+                        Quad(kScreenRect, kWhite, std::make_shared<Texture>("no.png")),
+                        Quad(right, kWhite, blue)};
+    };
+
+    // Over the budget, but all of them are in the frame.
+    EXPECT_THAT(ColourAt(both(), {-500, 0}), IsAbout(255, 0, 0));
+    EXPECT_THAT(ColourAt(both(), {500, 0}), IsAbout(0, 0, 255));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("The picture no.png is missing"));
+    EXPECT_TRUE(red->upload && blue->upload);
+
+    EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, blue)}, {}), IsAbout(0, 0, 255));
+    EXPECT_FALSE(red->upload);
+    EXPECT_TRUE(blue->upload);
+    EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, red)}, {}), IsAbout(255, 0, 0));
+    EXPECT_FALSE(blue->upload);
+}
+
 TEST(Pictures, RefusesWhatIsDamagedOrTooLarge) {
     const std::string png = PngOf(kRedOverBlue);
     EXPECT_EQ(DecodePicture(png, 2).value().rgba, kRedOverBlue.rgba);
     EXPECT_FALSE(DecodePicture(png, 1));
     EXPECT_FALSE(DecodePicture(png.substr(0, 40), 2));
     EXPECT_FALSE(DecodePicture("<svg width='1' height='1'/>", 2));
+
+    const std::string jpeg = Testing::LayeredAssets().Read("levels/shared/interface/dark.jpg").value();
+    const Pixels dark = DecodePicture(jpeg, 4096).value();
+    ASSERT_EQ(dark.rgba.size(), std::size_t{4} * dark.width * dark.height);
+    EXPECT_EQ(dark.rgba[3], 255);
+    EXPECT_FALSE(DecodePicture(jpeg, std::max(dark.width, dark.height) - 1));
+    // Its header is whole, but the image data is missing.
+    EXPECT_FALSE(DecodePicture(jpeg.substr(0, jpeg.find("\xFF\xDA")), 4096));
 }
 
 TEST(FontFiles, SetsGlyphsOnTheBaselineAndFallsBackForOtherScripts) {
