@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # Kills the game at 200 random moments while it saves, over and over, and checks after each kill that the level
-# completed before it is still complete.
+# completed before it is still complete. Four players take 50 kills each, side by side.
 set -euo pipefail
 driver=$1 playthroughs=$2
 scratch=$(mktemp -d)
 trap 'rm -r "$scratch"' EXIT
-data=$scratch/data
-save=$data/preferences.json
 
-"$driver" --level 1072 --data-dir "$data" "$playthroughs/1072.play" >/dev/null
 # Each switch saves every record, the completed level's with it.
 {
     echo "tap BtnSetting"
@@ -16,26 +13,39 @@ save=$data/preferences.json
 } >"$scratch/saving.play"
 printf 'tap BtnPlay \n expect Complete shown within 5\n' >"$scratch/check.play"
 
-# A kill between its two renames leaves only the last good copy, so the save may be missing.
-stamp() { stat -c %.9Y "$save" 2>/dev/null || echo none; }
+# player N: prints how many of its kills came in the middle of a save, or fails.
+player() {
+    local data=$scratch/$1 caught=0 before
+    local save=$data/preferences.json
+    # A kill between its two renames leaves only the last good copy, so the save may be missing.
+    stamp() { stat -c %.9Y "$save" 2>/dev/null || echo none; }
 
-RANDOM=1072
+    "$driver" --level 1072 --data-dir "$data" "$playthroughs/1072.play" >/dev/null
+    RANDOM=$1
+    for kill in $(seq 50); do
+        before=$(stamp)
+        "$driver" --data-dir "$data" "$scratch/saving.play" >/dev/null 2>&1 &
+        # The moment is counted from the first save, however long the start takes.
+        for _ in $(seq 3000); do [[ $(stamp) != "$before" ]] && break; sleep 0.01; done
+        sleep "$(printf '0.%03d' $((RANDOM % 400)))"
+        kill -KILL $!
+        wait $! 2>/dev/null || true
+        if [[ -e $save.tmp || ! -e $save ]]; then ((++caught)); fi
+        "$driver" --data-dir "$data" "$scratch/check.play" >"$data.log" 2>&1 || {
+            echo "FAILED: player $1 lost the completed level at kill $kill" >&2
+            cat "$data.log" >&2
+            return 1
+        }
+    done
+    echo "$caught" >"$data.caught"
+}
+
+for number in 1 2 3 4; do player "$number" & done
+status=0
+for _ in 1 2 3 4; do wait -n || status=1; done
+((status == 0)) || exit 1
 caught=0
-for round in $(seq 200); do
-    before=$(stamp)
-    "$driver" --data-dir "$data" "$scratch/saving.play" >/dev/null 2>&1 &
-    # The moment is counted from the first save, however long the start takes.
-    for _ in $(seq 3000); do [[ $(stamp) != "$before" ]] && break; sleep 0.01; done
-    sleep "$(printf '0.%03d' $((RANDOM % 400)))"
-    kill -KILL $!
-    wait $! 2>/dev/null || true
-    if [[ -e $save.tmp || ! -e $save ]]; then ((++caught)); fi
-    "$driver" --data-dir "$data" "$scratch/check.play" >"$scratch/check.log" 2>&1 || {
-        echo "FAILED: the completed level was lost at kill $round"
-        cat "$scratch/check.log"
-        exit 1
-    }
-done
+for count in "$scratch"/*.caught; do caught=$((caught + $(<"$count"))); done
 echo "$caught of 200 kills came in the middle of a save"
 # Otherwise the kills missed the saves, and this proves nothing.
 ((caught >= 20))

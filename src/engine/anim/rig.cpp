@@ -105,6 +105,10 @@ const Animation& Rig::Named(std::string_view name) const {
     return *found;
 }
 
+bool Rig::Has(std::string_view name) const {
+    return std::ranges::find(animations_, name, &Animation::name) != animations_.end();
+}
+
 Ref<RigPlay> Rig::Play(std::string_view name, Playback playback, int track) {
     auto play = std::make_unique<RigPlay>(Named(name), playback);
     heldPoses_.clear();

@@ -66,6 +66,7 @@ public:
     void ClearTracks();
     void SetToSetupPose();
     Seconds Length(std::string_view name) const { return Named(name).length; }
+    bool Has(std::string_view name) const;
 
     void Load(Fields& fields) override;
     std::optional<Rect> DrawnBounds() const override;

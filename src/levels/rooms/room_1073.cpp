@@ -96,7 +96,7 @@ class SceneOne1073 final : public MidnightRoom {
     }
 };
 
-/// The castle's dining hall.
+/// The Countess's dining room: she comes down when the clock is brought round to midnight.
 class SceneOne1094 final : public MidnightRoom {};
 
 REGISTER_COMPONENT(SceneOne1073);

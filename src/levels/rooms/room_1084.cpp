@@ -22,7 +22,8 @@ class SceneOne1084 final : public RoomScene {
             Reveal(1);
         } else if (CollectedCount() == 9) {
             Show("SkeletonNvHai");
-            Loop("SkeletonNvHai", "animation2");
+            const Ref<Rig> woman = Prop<Rig>("SkeletonNvHai");
+            Loop(woman, woman->Has("animation2") ? "animation2" : "animation");
             Reveal(0);
         }
     }

@@ -40,6 +40,9 @@ TEST_F(RigTest, BonesFollowTheirParentsAndHoldTheirPoseUntilReset) {
     EXPECT_THAT(Knob(), IsAt(300, 180));
     rig->SetToSetupPose();
     EXPECT_THAT(Knob(), IsAt(280, 130));
+    EXPECT_TRUE(rig->Has("swing"));
+    EXPECT_FALSE(rig->Has("swin"));
+    EXPECT_THROW(rig->Play("swin"), Error);
 }
 
 TEST_F(RigTest, ACompletionWaitsOutInactivityAndMayStartTheNextPlay) {
