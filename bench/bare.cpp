@@ -16,7 +16,7 @@ int main(int argumentCount, char** arguments) {
     if (renderer == nullptr) return EXIT_FAILURE;
 
     constexpr int kSide = 1024;
-    const std::vector<Uint32> pixels(kSide * kSide, 0xC0806040);
+    const std::vector<Uint32> pixels(std::size_t{kSide} * kSide, 0xC0806040);
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), kSide * 4);

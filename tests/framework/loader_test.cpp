@@ -15,7 +15,9 @@ struct LoaderTest : FrameworkTest {
     void Ask(std::string_view key, std::string label, Callback<> onFailed = {}) {
         AdrResManager::LoadAssetAsync<TextAsset>(
             key, &owner,
-            [this, label](const Handle<TextAsset>& asset) { trail.push_back(asset->text + label); },
+            [this, label = std::move(label)](const Handle<TextAsset>& asset) {
+                trail.push_back(asset->text + label);
+            },
             std::move(onFailed));
     }
 };

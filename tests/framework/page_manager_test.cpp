@@ -30,6 +30,8 @@ struct Page : UIBase {
 /// Like the game's: it waits for a capture, and has itself popped when it closes.
 struct PopupHost final : Page {
     void Preload(Callback<> cb) override {
+        // Page's own would complete at once, before the capture.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         UIBase::Preload(std::move(cb));
         if (shown > 0) return PreloadComplete();
         ScreenBlurEffect::Instance()->EnableBlurRender(nullptr, {this, &UIBase::PreloadComplete});
@@ -83,6 +85,7 @@ struct PageManagerTest : FrameworkTest {
 
     std::vector<int> Stack() const {
         std::vector<int> ids;
+        ids.reserve(ui.UIStack.size());
         for (const auto& entry : ui.UIStack) ids.push_back(entry.record->ID);
         return ids;
     }

@@ -20,7 +20,7 @@ struct ResCache : FrameworkTest {
 
     template <class T>
     Callback<T> Into(std::vector<T>& answers) {
-        return {&owner, [&answers](T content) { answers.push_back(content); }};
+        return {&owner, [&answers](const T& content) { answers.push_back(content); }};
     }
     int References(const std::string& path) {
         const ResData* data = manager.GetCache(path);

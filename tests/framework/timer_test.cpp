@@ -43,7 +43,7 @@ TEST_F(TimerTest, TheNewestFiresFirstAndMayCancelTheRest) {
         0s, &bell, [this](const Payload& text) { trail.push_back(text.Or<std::string>()); }, TimerLoop::Once,
         "older");
     timers.Register(0s, &owner, [this] {
-        trail.push_back("newer");
+        trail.emplace_back("newer");
         timers.UnRegister(owner.Id());
     });
     Tick(2);

@@ -41,7 +41,7 @@ struct Hosts : FrameworkTest {
     }
 
     void Listen(std::string_view event, auto function) {
-        PubSubManager::instance().Register(event, &owner, function);
+        PubSubManager::instance().Register(event, &owner, std::move(function));
     }
     std::vector<std::string> Heard() {
         Tick();

@@ -48,6 +48,7 @@ Fonts::Glyph BlockFonts::Rasterise(char32_t character, FontWeight weight, int si
 
 std::vector<std::string> RecordingSpeakers::PlayedFiles() const {
     std::vector<std::string> files;
+    files.reserve(played.size());
     for (const Sound& sound : played) files.push_back(sound.file);
     return files;
 }

@@ -371,7 +371,7 @@ void Driver::BeginGesture() {
 
 void Driver::Trace(std::string_view kind, std::string_view text) {
     if (options_.trace)
-        *options_.out << fmt::format("{:.3f} {} {}", game_.Time().count(), kind, text) << std::endl;
+        *options_.out << fmt::format("{:.3f} {} {}\n", game_.Time().count(), kind, text) << std::flush;
 }
 
 }  // namespace Kestrune::Drive

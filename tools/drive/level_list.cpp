@@ -67,16 +67,16 @@ std::vector<int> ListedLevels() {
 Aim ApproachLevel(int number, Hand& hand) {
     const Ref<RecyclingView> list = OpenList();
     if (!list) {
-        const Aim play = AimAt("UIHomePage/BtnPlay", Gesture::Press, Fairness::Ignored);
+        Aim play = AimAt("UIHomePage/BtnPlay", Gesture::Press, Fairness::Ignored);
         if (!play.node) return play;
         hand.Hold(play.point, kTick);
         return {.whyNot = "the level list does not open"};
     }
 
     const int index = IndexOf(number);
-    const Aim cell = AimAtCell(*list, index);
+    Aim cell = AimAtCell(*list, index);
     if (cell.node) return cell;
-    const Aim grid = AimAt(list->GetNode(), Gesture::Point, Fairness::Ignored);
+    Aim grid = AimAt(list->GetNode(), Gesture::Point, Fairness::Ignored);
     if (!grid.node) return grid;
     hand.Wheel(grid.point, static_cast<float>(index) > MiddleIndex(*list) ? -1 : 1);
     return cell;

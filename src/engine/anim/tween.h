@@ -32,8 +32,9 @@ public:
     /// Moves a `float`, `Vec2` or `Color` from what `get` gives to `end`.
     template <class Get, class Set>
     static Tween To(const Object& target, Get get, Set set, std::invoke_result_t<Get> end, Seconds length) {
-        return Start(target, length,
-                     [=]() -> Step { return [=, start = get()](float t) { set(Lerp(start, end, t)); }; });
+        return Start(target, length, [get = std::move(get), set = std::move(set), end]() -> Step {
+            return [set, end, start = get()](float t) { set(Lerp(start, end, t)); };
+        });
     }
     /// Moves nothing: a timer that, unlike a delayed call, only its owner's destruction cancels.
     static Tween Wait(const Object& owner, Seconds length);

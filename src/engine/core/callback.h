@@ -70,7 +70,7 @@ public:
             if constexpr (std::is_invocable_v<Function&, Args...>) {
                 Store(std::move(function));
             } else {
-                Store([function = std::move(function)](Args...) mutable { function(); });
+                Store([function = std::move(function)](const Args&...) mutable { function(); });
             }
         }
     }

@@ -59,7 +59,8 @@ Fonts::Glyph Grown(const Fonts::Glyph& glyph, int radius) {
                 std::uint8_t* target = &to.rgba[(static_cast<std::size_t>(y + down) * to.width + across) * 4];
                 for (int alpha = 3; alpha < from.width * 4; alpha += 4) {
                     target[alpha] =
-                        std::max(target[alpha], static_cast<std::uint8_t>(source[alpha] * strength));
+                        std::max(target[alpha],
+                                 static_cast<std::uint8_t>(static_cast<float>(source[alpha]) * strength));
                 }
             }
         }

@@ -17,7 +17,7 @@ constexpr unsigned kMostDecoders = 4;
 using OwnedTexture = Sdl::Owned<SDL_Texture, SDL_DestroyTexture>;
 
 Uint8 Byte(float channel) {
-    return channel > 0 ? static_cast<Uint8>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+    return channel > 0 ? static_cast<Uint8>(std::lround(std::min(channel, 1.0F) * 255)) : 0;
 }
 
 int Rounded(float value) {
@@ -217,6 +217,7 @@ void Painter::UploadNew(const DrawList& list) {
     std::vector<std::jthread> decoders;
     const unsigned count = std::min({kMostDecoders, std::max(std::thread::hardware_concurrency(), 1U),
                                      static_cast<unsigned>(due.size())});
+    decoders.reserve(count);
     for (unsigned i = 0; i < count; ++i) decoders.emplace_back(decode);
     std::vector<std::size_t> refused;
     for (std::size_t left = due.size(); left > 0; --left) {

@@ -77,7 +77,8 @@ template <class T>
 T PreferenceStore::Get(std::string_view key, T fallback) const {
     const auto found = values_.find(key);
     const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    if (value) return *value;
+    return fallback;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {

@@ -23,7 +23,8 @@ Ref<CellBase> RecyclingView::CellAt(int index) const {
 }
 
 float RecyclingView::RowStart(int index) const {
-    return paddingHead + static_cast<float>(index / columns) * Pitch();
+    const int row = index / columns;
+    return paddingHead + static_cast<float>(row) * Pitch();
 }
 
 float RecyclingView::Offset() const {

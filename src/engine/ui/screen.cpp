@@ -128,6 +128,7 @@ Ref<Node> HitMap::At(Vec2 point) const {
 
 std::vector<Ref<Node>> HitMap::Nodes() const {
     std::vector<Ref<Node>> nodes;
+    nodes.reserve(targets_.size());
     for (const Target& target : targets_) nodes.push_back(target.node);
     return nodes;
 }
@@ -148,8 +149,8 @@ void Blur(Pixels& pixels, Axis axis, float radius) {
     const bool alongRows = axis == Axis::Horizontal;
     const int length = alongRows ? pixels.width : pixels.height;
     const int lineCount = alongRows ? pixels.height : pixels.width;
-    const int step = (alongRows ? 1 : pixels.width) * kChannels;
-    const int lineStep = (alongRows ? pixels.width : 1) * kChannels;
+    const std::ptrdiff_t step = std::ptrdiff_t{alongRows ? 1 : pixels.width} * kChannels;
+    const std::ptrdiff_t lineStep = std::ptrdiff_t{alongRows ? pixels.width : 1} * kChannels;
     const int window = 2 * reach + 1;
 
     // A running mean, in which the pixels at the ends stand in for those beyond them.

@@ -212,7 +212,9 @@ float AdvanceOf(std::string_view characters, const TextStyle& style) {
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 room) {
     const std::vector<Mark> marks = MarkupReader(style).Read(text);
     if (!style.autoSize) return LayOutAt(style.fontSize, marks, style, room).layout;
-    for (float size = style.fontSizeMax; size > style.fontSizeMin; --size) {
+    // From the largest size down, a point at a time.
+    for (int step = 0; style.fontSizeMax - static_cast<float>(step) > style.fontSizeMin; ++step) {
+        const float size = style.fontSizeMax - static_cast<float>(step);
         if (Attempt attempt = LayOutAt(size, marks, style, room); attempt.fits)
             return std::move(attempt.layout);
     }

@@ -55,7 +55,7 @@ Bytes Transform(const Bytes& input, Direction direction) {
                                             static_cast<int>(input.size())) == 1 &&
                            EVP_CipherFinal_ex(cipher.get(), output.data() + body, &tail) == 1;
     if (!succeeded) throw Error("the cipher failed: bad padding, so the data is damaged or the key is wrong");
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 

@@ -70,6 +70,7 @@ bool Rectangle(const Node& from, const Node& target, float distance, float width
 Ref<Node> DrawCircleArea(Node& node, float radius) {
     const Vec3 centre = WorldPoint(node);
     std::vector<Vec3> rim;
+    rim.reserve(kArcSteps);
     for (int step = 0; step < kArcSteps; ++step) {
         rim.push_back(centre + Heading(360.0F * static_cast<float>(step) / kArcSteps) * radius);
     }

@@ -50,8 +50,10 @@ public:
               ResType type) {
         Delivery deliver;
         if (cb) {
-            deliver = {cb.GetOwner(),
-                       [cb, key, type](const AnyAsset& asset) { cb(GetContent(asset, key, type).Or<T>()); }};
+            const auto answerTo = cb.GetOwner();
+            deliver = {answerTo, [cb = std::move(cb), key, type](const AnyAsset& asset) {
+                           cb(GetContent(asset, key, type).Or<T>());
+                       }};
         }
         Serve(path, key.empty() || type != ResType::Sprite ? type : ResType::SpriteAtlas, {owner, deliver});
     }

@@ -5,7 +5,9 @@
 #include <span>
 #include <utility>
 
-// Asio uses std::exchange without including <utility>, so it comes after.
+// Asio uses std::exchange without including <utility>, so it comes after. Without its old forms, a call that
+// sets an error code no longer returns a copy of it as well, which would only be dropped.
+#define ASIO_NO_DEPRECATED
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>

@@ -23,7 +23,9 @@ void ReadButtonSound(Engine::Fields& fields, ButtonSound& sound);
 /// A callback that runs `function`, a method of `owner` or a lambda, with `data`.
 template <class Owner, class Function, class T>
 Engine::Callback<> BindData(const Owner& owner, Function function, T data) {
-    return {owner, [call = Engine::Callback<const T&>{owner, std::move(function)}, data] { call(data); }};
+    return {owner, [call = Engine::Callback<const T&>{owner, std::move(function)}, data = std::move(data)] {
+                call(data);
+            }};
 }
 
 /// For a control in which each callback replaces the one before, of either form.

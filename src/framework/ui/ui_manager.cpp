@@ -78,8 +78,9 @@ void UIManager::PushView(int id, Payload data, Callback<> ac) {
     record->Data = std::move(data);
 
     const Ref<UIBase> open = FindView(id);
-    if (!open) return Load(*record, {this, [this, ac](UIBase& page) { PlaceAndPush(page, ac); }});
-    Preload(open, {this, [this, ac](UIBase& page) {
+    if (!open)
+        return Load(*record, {this, [this, ac = std::move(ac)](UIBase& page) { PlaceAndPush(page, ac); }});
+    Preload(open, {this, [this, ac = std::move(ac)](UIBase& page) {
                        LogOpening(page);
                        if (uiLayer.Holds(page)) return page.InitView();
                        Block();

@@ -48,8 +48,8 @@ struct Drawing : testing::Test {
     /// In a capture a tenth the size of the screen.
     std::vector<int> ColourAt(const DrawList& list, Vec2 point) {
         const Pixels pixels = display.Capture(list, 192, 108);
-        const auto at = pixels.rgba.begin() +
-                        4 * (static_cast<int>(54 - point.y / 10) * 192 + static_cast<int>(96 + point.x / 10));
+        const auto at = pixels.rgba.begin() + 4 * (static_cast<std::ptrdiff_t>(54 - point.y / 10) * 192 +
+                                                   static_cast<int>(96 + point.x / 10));
         return {at, at + 3};
     }
 };

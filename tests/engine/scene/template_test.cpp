@@ -105,7 +105,7 @@ TEST_F(TemplateTest, ALoadAnswersInTheNextFrameAndATemplatePinsNoTexture) {
     std::vector<Handle<Template>> answers;
     for (const char* key : {"Prefab/Door.prefab", "Prefab/Window.prefab"}) {
         GetRuntime().GetAssets().LoadAsync<Template>(
-            key, {&Root(), [&](Handle<Template> found) { answers.push_back(found); }});
+            key, {&Root(), [&](const Handle<Template>& found) { answers.push_back(found); }});
     }
     EXPECT_TRUE(answers.empty());
     Tick();
