@@ -32,14 +32,13 @@ struct ConfigTest : FrameworkTest {
 
 TEST_F(ConfigTest, AStepRunsItsLatestActionOnceAfterItsLastTable) {
     ConfigData::Step1({&owner, Note("replaced")});
-    Tick(4);
-    EXPECT_TRUE(ConfigData::instance().game_level);
-    EXPECT_FALSE(ConfigData::instance().game_pack);
     ConfigData::Step1({&owner, Note("done")});
-    Tick(5);
-    EXPECT_THAT(trail, IsEmpty());
-    Tick(20);
+    EXPECT_FALSE(ConfigData::instance().game_level);
+    Tick();
+    EXPECT_TRUE(ConfigData::instance().game_pack);
     EXPECT_THAT(TakeTrail(), ElementsAre("done"));
+    Tick(20);
+    EXPECT_THAT(trail, IsEmpty());
     EXPECT_EQ(AdrRes::AdrResManager::ResCount("Assets/Adr/Config/Game_LevelCfg.json"), 0);
 
     ConfigData::Step1({&owner, Note("at once")});

@@ -73,8 +73,18 @@ void Assets::BeginFrame() {
     due_ = std::exchange(requests_, {});
 }
 
+// A load that an answer asks for is answered in the same pass, so a chain of loads, one after another, takes
+// one frame and not one a load. Loads asked for earlier in the frame wait for the next, as before.
 void Assets::Deliver() {
-    for (const auto& request : std::exchange(due_, {})) request();
+    constexpr int kMostPasses = 32;
+    std::vector<std::function<void()>> earlier = std::exchange(requests_, {});
+    for (int pass = 0; pass < kMostPasses && !due_.empty(); ++pass) {
+        for (const auto& request : std::exchange(due_, {})) request();
+        due_ = std::exchange(requests_, {});
+    }
+    earlier.insert(earlier.end(), std::make_move_iterator(due_.begin()), std::make_move_iterator(due_.end()));
+    due_.clear();
+    requests_ = std::move(earlier);
 }
 
 Data Assets::ReadYaml(const std::string& path) {

@@ -96,7 +96,7 @@ public:
     Handle<T> Load(std::string_view key);
 
     /// Answers in the next frame, never inside the call; with null if the asset is missing or broken (which
-    /// is logged).
+    /// is logged). A load that an answer asks for is answered in the same frame, after it.
     template <class T>
     void LoadAsync(std::string key, Callback<Handle<T>> done) {
         requests_.push_back([this, key = std::move(key), done = std::move(done)] {

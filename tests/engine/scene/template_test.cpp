@@ -118,6 +118,25 @@ TEST_F(TemplateTest, ALoadAnswersInTheNextFrameAndATemplatePinsNoTexture) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(TemplateTest, ALoadThatAnAnswerAsksForComesInTheSameFrameAfterIt) {
+    files.Put("ui/Door.yaml", "{}");
+    files.Put("ui/Window.yaml", "{}");
+    Assets& assets = GetRuntime().GetAssets();
+    std::vector<std::string> trail;
+    const auto chain = [&](std::string key, auto next) {
+        assets.LoadAsync<Template>(key, {&Root(), [&trail, key, next](const Handle<Template>&) {
+                                             trail.push_back(key);
+                                             next();
+                                         }});
+    };
+    chain("ui/Door", [&] {
+        chain("ui/Window", [&] { trail.emplace_back("answered"); });
+        trail.emplace_back("asked");
+    });
+    Tick();
+    EXPECT_THAT(trail, ElementsAre("ui/Door", "asked", "ui/Window", "answered"));
+}
+
 TEST_F(TemplateTest, ANodeKeepsItsPlaceInANewParentAndAFlatOneMapsNothing) {
     const auto root =
         Build("{/a: {at: [10, 20]}, /b: {at: [100, 0], scale: 2, rotation: 90}, /flat: {scale: [0, 1]}}");
