@@ -1,11 +1,11 @@
 #include "game/vexo_config.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
 
 #include "engine/core/log.h"
 #include "framework/core/json_utils.h"
+#include "framework/core/parse_int.h"
 #include "framework/core/pub_sub_manager.h"
 
 namespace Kestrune {
@@ -17,17 +17,6 @@ namespace {
 constexpr int kLevelOrders = 4;
 /// Far more than any record needs, and little enough to parse well within a frame.
 constexpr std::size_t kMaxReplyBytes = 64 << 10;
-
-int ParseInt(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    if (text.starts_with('+')) text.remove_prefix(1);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) throw Error("a list of whole numbers holds something else");
-    return value;
-}
 
 /// What has come of the request so far. The client's own time-out sees to it that something does.
 using PendingReply = std::shared_ptr<std::optional<HttpResponse>>;
@@ -117,7 +106,9 @@ std::vector<int> VexoConfigData::SplitStrReturnInts(std::string_view str, std::s
     std::vector<int> numbers;
     while (true) {
         const std::size_t end = str.find(p);
-        numbers.push_back(ParseInt(str.substr(0, end)));
+        const std::optional<int> number = ParseInt(str.substr(0, end));
+        if (!number) throw Error("a list of whole numbers holds something else");
+        numbers.push_back(*number);
         if (end == std::string_view::npos) return numbers;
         str.remove_prefix(end + p.size());
     }
