@@ -70,7 +70,24 @@ def render(shelf, sheet, elements):
         scene = [known[key] for key in shown]
         for key in elements.keys() - drawn.keys():
             pictures[key] = _cut(scene, _cutout_box(sheet, elements[key]), 1)
+    if "backdrop" in pictures:
+        pictures["backdrop"] = _opaque(pictures["backdrop"])
     return {key: pictures[key] for key in elements}
+
+
+def _opaque(picture):
+    """A backdrop lies behind everything, so what little of it is clear would show only the dark behind the scene.
+    Flat, it is stored as a JPEG, which decodes several times faster than a PNG."""
+    if picture is None or picture.file.suffix != ".png":
+        return picture
+
+    def flatten():
+        with Image.open(picture.file) as stored:
+            image = Image.new("RGB", stored.size, _BEHIND)
+            image.paste(stored, mask=stored.getchannel("A"))
+        return image, picture.rect
+
+    return _cached(("flat", picture.file.name, picture.rect), flatten)
 
 
 def paint_all(drawings):
