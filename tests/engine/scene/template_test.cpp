@@ -123,7 +123,7 @@ TEST_F(TemplateTest, ALoadThatAnAnswerAsksForComesInTheSameFrameAfterIt) {
     files.Put("ui/Window.yaml", "{}");
     Assets& assets = GetRuntime().GetAssets();
     std::vector<std::string> trail;
-    const auto chain = [&](std::string key, auto next) {
+    const auto chain = [&](const std::string& key, auto next) {
         assets.LoadAsync<Template>(key, {&Root(), [&trail, key, next](const Handle<Template>&) {
                                              trail.push_back(key);
                                              next();
