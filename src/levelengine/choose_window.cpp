@@ -1,5 +1,7 @@
 #include "levelengine/choose_window.h"
 
+#include "engine/ui/layout.h"
+
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
@@ -53,6 +55,8 @@ void ChooseWindow::OnShow(Seconds delay) {
 
 void ChooseWindow::DelayShow() {
     SetShown(true);
+    // The answers stand where the template's layout puts them from the first frame that shows them.
+    RebuildLayout(GetNode());
     OnReset();
     ShowFinish();
 }
