@@ -20,7 +20,15 @@ void ChooseWindow::Load(Fields& fields) {
 void ChooseWindow::InitEvent() {
     SetUpButton("BtnWin", &ChooseWindow::OnWin);
     SetUpButton("BtnFail", &ChooseWindow::OnFail);
-    if (winsOnRight_) std::swap(Child("BtnWin")->anchoredPosition, Child("BtnFail")->anchoredPosition);
+    if (winsOnRight_) {
+        // A layout in the template places them in order; without one, they keep the places they were given.
+        const Ref<Node> win = Child("BtnWin");
+        const Ref<Node> fail = Child("BtnFail");
+        const int winIndex = win->SiblingIndex();
+        win->SetSiblingIndex(fail->SiblingIndex());
+        fail->SetSiblingIndex(winIndex);
+        std::swap(win->anchoredPosition, fail->anchoredPosition);
+    }
 }
 
 void ChooseWindow::SetUpButton(std::string_view name, void (ChooseWindow::*answer)()) {
