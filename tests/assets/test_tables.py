@@ -3,7 +3,7 @@ import json
 from project import ProjectTest
 
 ORDERS = "pack: Nights\nmain: [30, 10, 20]\n2: [30, 20, 10]\n3: [20, 10, 30]\n4: [10, 30, 20]\n"
-ONE_QUIET_SCENE = "scenes:\n  One:\n    SceneOne: {des: Nobody rows back.}\n    clues: {Oar: {remark: Bitten.}}\n"
+ONE_QUIET_SCENE = "scenes: {One: {SceneOne: {des: Nobody rows back.}, clues: {Oar: {remark: Bitten.}}}}\n"
 
 
 class TableTest(ProjectTest):

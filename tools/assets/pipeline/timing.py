@@ -19,7 +19,7 @@ WORDS_IN_A_SCENE = 80
 SECONDS_A_WORD = 1
 ROUNDING = 30
 
-_SHOWN_WORDS = ("des", "remark", "text")  # The opening line, a clue's remark, a close-up's text.
+_SHOWN_WORDS = ("des", "remark", "text")  # The opening line, a clue's remark, and any text, a close-up's say.
 _CLUE = "levels/shared/clue"
 _TEXT_FILE_WORDS = {"scenestext": "text1", "clue": "text2", "specialtext": "text1"}
 
@@ -87,12 +87,14 @@ def _text_file_words(workspace, level):
     try:
         rows = json.loads(path.read_text(encoding="utf-8"))
     except (OSError, ValueError) as error:
-        raise SourceError(path, getattr(error, "lineno", 1), f"the level's words cannot be read: {error}") from None
+        line = getattr(error, "lineno", 1)
+        raise SourceError(path, line, f"the level's words cannot be read: {error}") from None
     if not isinstance(rows, list) or not all(isinstance(row, dict) for row in rows):
         raise SourceError(path, 1, "expected a list of rows")
     words = {}
     for row in rows:
         field = _TEXT_FILE_WORDS.get(row.get("itemType"))
         if field:
-            words[row["scene"]] = words.get(row["scene"], 0) + _count_words(row.get(field, ""))
+            scene = row.get("scene")
+            words[scene] = words.get(scene, 0) + _count_words(row.get(field, ""))
     return words
