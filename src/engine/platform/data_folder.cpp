@@ -4,15 +4,17 @@
 
 namespace Engine {
 
-// A folder that cannot be written fails on every event of the analytics file; one line a file says it.
+// A folder that cannot be written fails on every event of the analytics file; one line a file and a verb says
+// it. That the file can still be measured does not mend adding to it.
 bool DataFolder::Attempt(std::string_view verb, std::string_view name,
                          const std::function<void()>& operation) const {
+    const std::string failure = fmt::format("{} {}", verb, name);
     try {
         operation();
-        failing_.erase(std::string(name));
+        failing_.erase(failure);
         return true;
     } catch (const std::runtime_error& error) {
-        if (failing_.emplace(name).second) Log::Error("Cannot {} a data file: {}", verb, error.what());
+        if (failing_.insert(failure).second) Log::Error("Cannot {} a data file: {}", verb, error.what());
         return false;
     }
 }

@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-/// A name that is not bare, and so could lead out of the folder, is an error. A file that keeps failing is
-/// logged once, until it works again.
+/// A name that is not bare, and so could lead out of the folder, is an error. An operation that keeps failing
+/// on a file is logged once, until it works again.
 class DataFolder final : public DataFiles {
 public:
     DataFolder(Disk& disk, std::string folder) : disk_(disk), folder_(std::move(folder)) {}
@@ -28,6 +28,7 @@ private:
 
     Disk& disk_;
     std::string folder_;
+    /// The verbs and names that failed last time.
     mutable std::set<std::string, std::less<>> failing_;
 };
 

@@ -209,7 +209,11 @@ TEST(DataFolder, SaysOnceThatAFileKeepsFailingAndAgainAfterItRecovers) {
     } disk;
     Testing::CapturedLog log;
     DataFolder data(disk, "data");
-    for (int event = 0; event < 3; ++event) EXPECT_FALSE(data.Append("events", "x"));
+    for (int event = 0; event < 3; ++event) {
+        // As the analytics file measures itself before each line.
+        EXPECT_EQ(data.Size("events"), 0U);
+        EXPECT_FALSE(data.Append("events", "x"));
+    }
     EXPECT_EQ(log.TakeErrors().size(), 1U);
 
     disk.isFull = false;
