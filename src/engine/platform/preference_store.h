@@ -11,7 +11,7 @@
 //   as it stands and the rest are dropped. A file without checksums, from an earlier version, is read as it
 //   is.
 // - Only a sound state becomes the copy. The file becomes the copy only if it was read without damage, or was
-//   written while no value was damaged, and nothing found damaged has been set since.
+//   written while no value was damaged, and no reader has found one of its values unusable since.
 #pragma once
 
 #include <map>
