@@ -17,7 +17,7 @@ printf 'tap BtnPlay \n expect Complete shown within 5\n' >"$scratch/check.play"
 player() {
     local data=$scratch/$1 caught=0 before
     local save=$data/preferences.json
-    # A kill between its two renames leaves only the last good copy, so the save may be missing.
+    # A kill between its two renames leaves the save missing until the next start takes it up.
     stamp() { stat -c %.9Y "$save" 2>/dev/null || echo none; }
 
     "$driver" --level 1072 --data-dir "$data" "$playthroughs/1072.play" >/dev/null

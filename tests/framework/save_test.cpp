@@ -81,6 +81,33 @@ TEST_F(SaveTest, ABadMemberKeepsItsDefaultAndSparesTheRest) {
     EXPECT_EQ(Service::GetTablekey(*levels), "LevelSaveData0");
 }
 
+TEST_F(SaveTest, ARecordThatCannotBeReadWholeIsTakenFromTheLastGoodCopyIfThatIsSound) {
+    const struct {
+        const char* copy;
+        int coin;
+        int hp;
+    } cases[] = {{R"({"coin": 5, "hp": 2})", 5, 2}, {R"({"coin": "x", "hp": 2})", 30, 3}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.copy);
+        preferences.SetString("PlayerSaveData0", each.copy);
+        preferences.Flush();
+        preferences.SetString("PlayerSaveData0", R"({"coin": [], "hp": 3})");
+        preferences.Flush();
+        preferences.Reload();
+
+        const auto player = Service::GetData<PlayerSaveData>("PlayerSaveData0");
+        EXPECT_EQ(player->coin, each.coin);
+        EXPECT_EQ(player->hp, each.hp);
+        EXPECT_TRUE(log.Has("PlayerSaveData0"));
+        // Nor does the text that was refused become the copy, until the record is written again.
+        preferences.SetInt("Music", 1);
+        preferences.Flush();
+        preferences.SetInt("Music", 0);
+        preferences.Flush();
+        EXPECT_NE(disk.files.at("data/preferences.json.bak").find(R"(\"hp\": 2)"), std::string::npos);
+    }
+}
+
 TEST_F(SaveTest, ARecordWithoutAPrimaryKeyIsNotStored) {
     BaseData().SaveData();
     EXPECT_THAT(log.TakeErrors(), ElementsAre("BaseData-No PrimaryKey in Class"));

@@ -93,6 +93,13 @@ public:
     virtual void DeleteAll() = 0;
     /// Writes if anything changed. The run calls it at the end of every frame and at exit.
     virtual void Flush() = 0;
+
+    /// The string under `key` in the last good copy, as it was when the store was read, if that copy holds it
+    /// soundly. For a reader that cannot use the newer one.
+    virtual std::optional<std::string> GetCopyString(std::string_view key) const = 0;
+    /// Says that the value under `key` cannot be used as it stands. Until the key is set again, no state of
+    /// the store becomes its last good copy.
+    virtual void MarkDamaged(std::string_view key) = 0;
 };
 
 /// Plain files in the player's data folder, by bare name. A write that fails is logged and returns false.

@@ -1,6 +1,7 @@
 #include "engine/platform/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -54,6 +55,16 @@ public:
         }
     }
 
+    /// A pipe opened without blocking would read as empty, and a folder fails only at the first read.
+    void RequirePlainFile() {
+        struct stat status {};
+        if (fstat(descriptor_, &status) != 0) ThrowErrno(path_);
+        if (!S_ISREG(status.st_mode)) {
+            throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                    path_ + " is not a plain file");
+        }
+    }
+
     void Sync() {
         // Some file systems cannot sync a folder, and say so with EINVAL.
         if (fsync(descriptor_) != 0 && errno != EINVAL) ThrowErrno(path_);
@@ -75,13 +86,23 @@ class PosixDisk final : public Disk {
 public:
     bool Exists(const std::string& path) override { return access(path.c_str(), F_OK) == 0; }
 
+    Entry EntryAt(const std::string& path) override {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0) return Entry::Missing;
+        return S_ISREG(status.st_mode) ? Entry::File : Entry::Other;
+    }
+
     std::size_t Size(const std::string& path) override {
         std::error_code error;
         const std::size_t size = fs::file_size(path, error);
         return error ? 0 : size;
     }
 
-    std::string Read(const std::string& path) override { return OpenFile(path, O_RDONLY).ReadAll(); }
+    std::string Read(const std::string& path) override {
+        OpenFile file(path, O_RDONLY | O_NONBLOCK);
+        file.RequirePlainFile();
+        return file.ReadAll();
+    }
 
     void Write(const std::string& path, std::string_view bytes) override {
         MakeFolderOf(path);
@@ -96,7 +117,8 @@ public:
     }
 
     void Rename(const std::string& from, const std::string& to) override {
-        if (std::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(from);
+        // Either name may be at fault.
+        if (std::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(from + " to " + to);
         OpenFile(FolderOf(to), O_RDONLY | O_DIRECTORY).Sync();
     }
 };

@@ -7,14 +7,20 @@
 
 namespace Engine {
 
-/// Every operation but `Exists` and `Size` throws std::system_error, naming the path, when it fails.
+/// Every operation but `Exists`, `EntryAt` and `Size` throws std::system_error, naming the path, when it
+/// fails.
 class Disk {
 public:
+    enum class Entry { Missing, File, Other };
+
     virtual ~Disk() = default;
 
     virtual bool Exists(const std::string& path) = 0;
+    /// What stands at `path`, itself: a link, a folder or a pipe is `Other`.
+    virtual Entry EntryAt(const std::string& path) = 0;
     /// 0 for a missing file.
     virtual std::size_t Size(const std::string& path) = 0;
+    /// Only a plain file: anything else fails at once, where a pipe would wait for a writer.
     virtual std::string Read(const std::string& path) = 0;
     /// Creates the file and its folder, or replaces it. Returns once the bytes have reached the device.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
@@ -32,6 +38,7 @@ public:
     std::map<std::string, std::string> files;
 
     bool Exists(const std::string& path) override { return files.contains(path); }
+    Entry EntryAt(const std::string& path) override { return Exists(path) ? Entry::File : Entry::Missing; }
     std::size_t Size(const std::string& path) override { return Exists(path) ? files[path].size() : 0; }
     std::string Read(const std::string& path) override;
     void Write(const std::string& path, std::string_view bytes) override { files[path] = bytes; }

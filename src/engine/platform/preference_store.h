@@ -1,11 +1,21 @@
 // The preferences, kept as one JSON file with the last good copy beside it.
 //
-// Invariant: wherever a write is cut short, by an error or by a kill, the next start reads the state before
-// it or the state after it. The new state is written and synced under a temporary name; the current file
-// becomes the copy; the new one takes its name. A damaged file is set aside and never becomes the copy.
+// Invariants:
+// - Wherever a write is cut short, by an error or by a kill, the next start reads the state before it or the
+//   state after it. The new state is written and synced under a temporary name; the current file becomes the
+//   copy; the new one takes its name. A kill between the two renames leaves the new state whole under the
+//   temporary name, and the next start takes it up.
+// - After damage to one file, what the copy held is never lost. The file keeps a checksum of each value, so a
+//   value changed under the game is known from one that the game wrote. A value that is changed, missing or
+//   of no type the store keeps is taken from the copy; where the copy lacks it too, a changed value is kept
+//   as it stands and the rest are dropped. A file without checksums, from an earlier version, is read as it
+//   is.
+// - Only a sound state becomes the copy. The file becomes the copy only if it was read without damage, or was
+//   written while no value was damaged, and no reader has found one of its values unusable since.
 #pragma once
 
 #include <map>
+#include <set>
 #include <variant>
 
 #include "engine/core/platform.h"
@@ -17,6 +27,10 @@ class PreferenceStore final : public Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+
+    /// The member of the file that holds the checksums of the others. An empty checksum marks a value that
+    /// was damaged and has not been set since.
+    static constexpr std::string_view kChecksumKey = "#checksums";
 
     PreferenceStore(Disk& disk, const std::string& folder);
 
@@ -34,21 +48,49 @@ public:
     void DeleteAll() override;
     /// A failure is logged once, and the write is tried again at every later call.
     void Flush() override;
+    std::optional<std::string> GetCopyString(std::string_view key) const override;
+    void MarkDamaged(std::string_view key) override;
 
 private:
+    /// A file as it was read.
+    struct Contents {
+        Values sound;
+        /// Changed since the store wrote them, or in a file whose checksums cannot be read.
+        Values doubtful;
+        /// Doubtful, missing, or of no type the store keeps.
+        std::set<std::string, std::less<>> damaged;
+        bool hasChecksums = false;
+        /// False if it parsed only line by line.
+        bool isWhole = true;
+    };
+
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
-    /// False if the file is missing or damaged.
-    bool ReadFrom(const std::string& path);
-    void SetAside(const std::string& path);
+    void Undamage(std::string_view key);
+    /// Throws if the text is not a JSON object, nor one that the store wrote with a line damaged.
+    static Contents Parse(const std::string& text);
+    /// Nothing if the file is missing or cannot be read at all; such a file is set aside.
+    std::optional<Contents> ReadFrom(const std::string& path);
+    std::optional<Contents> TakeUpTemporary();
+    /// Takes each damaged value from the copy, or keeps or drops it.
+    void Mend(Contents& file);
+    /// `what` begins the line that says so. Throws if it cannot.
+    void SetAside(const std::string& path, std::string_view what);
+    void SetAsideIfNotAFile(const std::string& path);
     void Write();
 
     Disk& disk_;
     std::string path_;
     std::string copyPath_;
+    std::string temporaryPath_;
     Values values_;
+    /// The sound values of the copy, as it was when the files were read.
+    Values copy_;
+    /// Values known to be damaged, until they are set again.
+    std::set<std::string, std::less<>> damaged_;
     bool isChanged_ = false;
+    /// The file may become the copy.
     bool isFileGood_ = false;
     bool isFailing_ = false;
 };

@@ -96,6 +96,22 @@ nlohmann::ordered_json ToJson(const std::optional<std::string>& value) {
     return value ? ToJson(*value) : nullptr;
 }
 
+std::vector<std::string_view> Judge(const Json& object, const JsonMembers& members, bool isAssigned) {
+    if (!object.is_object()) throw Engine::Error("expected a JSON object, found {}", object.type_name());
+    std::vector<std::string_view> rejected;
+    for (const JsonMember& member : members) {
+        const auto found = object.find(member.name);
+        if (found == object.end()) continue;
+        const auto read = [&](auto* target) {
+            if (isAssigned) return ValueReader(member.range).Read(*found, *target);
+            auto scratch = *target;
+            return ValueReader(member.range).Read(*found, scratch);
+        };
+        if (!std::visit(read, member.value)) rejected.push_back(member.name);
+    }
+    return rejected;
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
@@ -108,15 +124,11 @@ Json ParseJson(std::string_view text) {
 }
 
 std::vector<std::string_view> ReadMembers(const Json& object, const JsonMembers& members) {
-    if (!object.is_object()) throw Engine::Error("expected a JSON object, found {}", object.type_name());
-    std::vector<std::string_view> rejected;
-    for (const JsonMember& member : members) {
-        const auto found = object.find(member.name);
-        if (found == object.end()) continue;
-        const auto read = [&](auto* target) { return ValueReader(member.range).Read(*found, *target); };
-        if (!std::visit(read, member.value)) rejected.push_back(member.name);
-    }
-    return rejected;
+    return Judge(object, members, true);
+}
+
+std::vector<std::string_view> CheckMembers(const Json& object, const JsonMembers& members) {
+    return Judge(object, members, false);
 }
 
 std::string WriteMembers(const JsonMembers& members) {

@@ -40,6 +40,8 @@ Json ParseJson(std::string_view text);
 /// Assigns the members that `object` has. One that is of the wrong type or out of range keeps its value, and
 /// its name is in the result; a list or map loses only its bad items. Throws if `object` is not an object.
 std::vector<std::string_view> ReadMembers(const Json& object, const JsonMembers& members);
+/// The names that `ReadMembers` would give, with nothing assigned.
+std::vector<std::string_view> CheckMembers(const Json& object, const JsonMembers& members);
 
 /// An indented JSON object with the members in the order given.
 std::string WriteMembers(const JsonMembers& members);

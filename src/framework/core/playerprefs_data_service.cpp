@@ -1,5 +1,7 @@
 #include "framework/core/playerprefs_data_service.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -23,6 +25,29 @@ Preferences& Store() {
     return Runtime::Current().GetPlatform().preferences;
 }
 
+/// A stored text as its record would read it, with nothing assigned.
+struct Reading {
+    Reading(const std::string& text, const JsonMembers& members) {
+        try {
+            Json parsed = ParseJson(text);
+            rejected = CheckMembers(parsed, members);
+            json = std::move(parsed);
+        } catch (const Error& error) {
+            problem = error.what();
+        }
+    }
+
+    bool IsSound() const { return json && rejected.empty(); }
+    std::string Fault() const {
+        return json ? fmt::format("\"{}\" is bad", fmt::join(rejected, "\", \"")) : problem;
+    }
+
+    /// Nothing if the text is no JSON object.
+    std::optional<Json> json;
+    std::vector<std::string_view> rejected;
+    std::string problem;
+};
+
 }  // namespace
 
 bool IsDataExit(std::string_view key) {
@@ -39,16 +64,32 @@ std::optional<std::string> GetTablekey(const BaseData& record) {
 void ReadInto(BaseData& record, std::string_view key) {
     if (!IsDataExit(key)) return;
     const std::string text = LocalStorageUtil::GetCacheStr(key);
-    try {
-        for (const std::string_view member : ReadMembers(ParseJson(text), record.Members())) {
+    const JsonMembers members = record.Members();
+    const Reading newest(text, members);
+    if (newest.IsSound()) {
+        ReadMembers(*newest.json, members);
+        return;
+    }
+    Store().MarkDamaged(key);
+    if (const auto copy = Store().GetCopyString(key); copy && *copy != text) {
+        if (const Reading older(*copy, members); older.IsSound()) {
+            ReadMembers(*older.json, members);
+            Log::Warning("The saved {} is damaged, and the last good copy's is used: {}", key,
+                         newest.Fault());
+            return;
+        }
+    }
+    if (newest.json) {
+        ReadMembers(*newest.json, members);
+        for (const std::string_view member : newest.rejected) {
             Log::Warning("The saved {} has a bad \"{}\", which is ignored", key, member);
         }
-    } catch (const Error& error) {
-        const std::string aside = std::string(key).append(kDamagedSuffix);
-        LocalStorageUtil::SetCacheStr(aside, text);
-        Log::Error("The saved {} is damaged and starts anew; its text is kept as {}: {}", key, aside,
-                   error.what());
+        return;
     }
+    const std::string aside = std::string(key).append(kDamagedSuffix);
+    LocalStorageUtil::SetCacheStr(aside, text);
+    Log::Error("The saved {} is damaged and starts anew; its text is kept as {}: {}", key, aside,
+               newest.Fault());
 }
 
 void UpdateData(BaseData& record) {

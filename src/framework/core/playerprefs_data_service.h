@@ -1,7 +1,8 @@
 // Stores whole records in the preferences store.
 //
-// Invariant: reading never fails. A damaged text is logged and kept aside, and a bad member keeps its
-// default.
+// Invariant: reading never fails, and never takes less than the last good copy holds. A text that its record
+// cannot use whole, being no JSON object or having a bad member, is taken from the copy when the copy's is
+// sound. Otherwise a bad member keeps its default, and a text that is no object is logged and kept aside.
 #pragma once
 
 #include <memory>
@@ -21,7 +22,8 @@ bool IsDataExit(std::string_view key);
 /// The class name followed by the primary key; nothing, and an error line, for a record without one.
 std::optional<std::string> GetTablekey(const BaseData& record);
 
-/// Assigns to `record` the sound members of what is stored under `key`.
+/// Assigns to `record` what is stored under `key`, or what the last good copy holds there, and tells the
+/// store when it cannot use the stored text whole.
 void ReadInto(BaseData& record, std::string_view key);
 
 template <std::derived_from<BaseData> T>

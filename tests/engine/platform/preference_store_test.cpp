@@ -1,11 +1,14 @@
 #include "engine/platform/preference_store.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <system_error>
 
@@ -68,6 +71,8 @@ TEST(PreferenceStore, KeepsEachTypeOnARealDisk) {
     store.Flush();
     store.Delete("deleted");
     store.Flush();
+
+    EXPECT_THROW(store.SetString(PreferenceStore::kChecksumKey, "{}"), Error);
 
     const PreferenceStore next(SystemDisk(), notMadeYet);
     EXPECT_EQ(next.GetInt("int"), INT_MIN);
@@ -163,23 +168,186 @@ TEST(PreferenceStore, ReadsBackOldOrNewWhereverAWriteFailsAndThenRecovers) {
     }
 }
 
-TEST(PreferenceStore, SetsADamagedFileAsideAndUsesTheCopy) {
-    for (const std::string damage :
-         {"", "{\"level\": 2", "\xff\xfe\1", "[2]", R"({"level": {}})", R"({"level": 4294967298})"}) {
-        SCOPED_TRACE(damage);
+/// A file with "level" 2 and "coins" 20, and a copy with 1 and 10.
+MemoryDisk TwoSaves() {
+    MemoryDisk disk;
+    PreferenceStore store(disk, "data");
+    store.SetInt("coins", 10);
+    Save(store, 1);
+    store.SetInt("coins", 20);
+    Save(store, 2);
+    return disk;
+}
+
+std::string Edited(const std::string& text, const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json file = nlohmann::json::parse(text);
+    edit(file);
+    return file.dump(2);
+}
+
+TEST(PreferenceStore, TakesWhatIsDamagedFromTheCopyAndKeepsTheRest) {
+    using Json = nlohmann::json;
+    const std::string checksums(PreferenceStore::kChecksumKey);
+    const auto withoutChecksums = [&](Json& file) { file.erase(checksums); };
+    const struct {
+        const char* damage;
+        std::function<std::string(const std::string&)> damaged;
+        int level;
+        int coins;
+        /// Renamed, not copied, and so gone from its place.
+        bool isSetAside = false;
+        bool isNoticed = true;
+    } cases[] = {
+        {"empty", [](const std::string&) { return ""; }, 1, 10, true},
+        {"cut short", [](const std::string& file) { return file.substr(0, 10); }, 1, 10, true},
+        {"not text", [](const std::string&) { return "\xff\xfe\1"; }, 1, 10, true},
+        {"no object", [](const std::string&) { return "[2]"; }, 1, 10, true},
+        {"an object under a key",
+         [](const std::string& file) {
+             return Edited(file, [](Json& each) { each["level"] = Json::object(); });
+         },
+         1, 20},
+        {"too large for an int",
+         [](const std::string& file) { return Edited(file, [](Json& each) { each["level"] = 4294967298; }); },
+         1, 20},
+        {"a value changed",
+         [](const std::string& file) { return Edited(file, [](Json& each) { each["level"] = 5; }); }, 1, 20},
+        {"a key lost",
+         [](const std::string& file) { return Edited(file, [](Json& each) { each.erase("level"); }); }, 1,
+         20},
+        {"a key added",
+         [](const std::string& file) { return Edited(file, [](Json& each) { each["lever"] = 5; }); }, 2, 20},
+        {"a line broken",
+         [](const std::string& file) {
+             std::string broken = file;
+             broken.replace(broken.find("\"level\": 2"), 10, "\"level\" 2");
+             return broken;
+         },
+         1, 20},
+        {"the checksums changed",
+         [&](const std::string& file) { return Edited(file, [&](Json& each) { each[checksums] = "{}"; }); },
+         1, 10},
+        {"a value changed, without checksums",
+         [&](const std::string& file) {
+             return Edited(file, [&](Json& each) {
+                 withoutChecksums(each);
+                 each["level"] = 5;
+             });
+         },
+         5, 20, false, false},
+        {"a value too large, without checksums",
+         [&](const std::string& file) {
+             return Edited(file, [&](Json& each) {
+                 withoutChecksums(each);
+                 each["level"] = 4294967298;
+             });
+         },
+         1, 20},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.damage);
         Testing::CapturedLog log;
-        MemoryDisk disk;
-        PreferenceStore store(disk, "data");
-        Save(store, 1);
-        Save(store, 2);
+        MemoryDisk disk = TwoSaves();
+        const std::string damage = each.damaged(disk.files[kFile]);
         disk.files[kFile] = damage;
         disk.files[kFile + ".damaged"] = "earlier";
 
-        store.Reload();
-        EXPECT_EQ(store.GetInt("level"), 1);
+        PreferenceStore store(disk, "data");
+        EXPECT_EQ(store.GetInt("level"), each.level);
+        EXPECT_EQ(store.GetInt("coins"), each.coins);
+        EXPECT_FALSE(store.Has("lever"));
         EXPECT_EQ(disk.files[kFile + ".damaged"], "earlier");
-        EXPECT_EQ(disk.files.at(kFile + ".damaged2"), damage);
-        EXPECT_TRUE(log.Has("is damaged") && log.Has("last good copy"));
+        EXPECT_EQ(disk.files[kFile + ".damaged2"], each.isNoticed ? damage : "");
+        EXPECT_EQ(disk.files.contains(kFile), !each.isSetAside);
+        EXPECT_EQ(log.Has("damaged"), each.isNoticed);
+
+        // The mended state is written at once, over the damaged file and not over the copy.
+        const std::string copy = disk.files[kFile + ".bak"];
+        store.Flush();
+        EXPECT_EQ(disk.files[kFile + ".bak"], copy);
+        EXPECT_EQ(PreferenceStore(disk, "data").GetInt("coins"), each.coins);
+    }
+}
+
+int CopyLevel(const MemoryDisk& disk) {
+    MemoryDisk copy;
+    copy.files[kFile] = disk.files.at(kFile + ".bak");
+    return PreferenceStore(copy, "data").GetInt("level");
+}
+
+TEST(PreferenceStore, LetsAStateBecomeTheCopyOnlyOnceNothingInItIsDamaged) {
+    Testing::CapturedLog log;
+    MemoryDisk disk = TwoSaves();
+    disk.files[kFile] = Edited(disk.files[kFile], [](nlohmann::json& file) { file["coins"] = 25; });
+    PreferenceStore store(disk, "data");
+    Save(store, 3);
+    EXPECT_EQ(CopyLevel(disk), 1) << "the state mended at the start is written over the damaged file";
+    Save(store, 4);
+    EXPECT_EQ(CopyLevel(disk), 3) << "and, being sound, becomes the copy";
+
+    // As a reader does that cannot use what it finds.
+    store.MarkDamaged("coins");
+    Save(store, 5);
+    Save(store, 6);
+    EXPECT_EQ(CopyLevel(disk), 3);
+    EXPECT_EQ(PreferenceStore(disk, "data").GetInt("coins"), 10) << "the next start does not trust it either";
+    store.SetInt("coins", 30);
+    Save(store, 7);
+    Save(store, 8);
+    EXPECT_EQ(CopyLevel(disk), 7);
+    EXPECT_EQ(PreferenceStore(disk, "data").GetInt("coins"), 30);
+}
+
+TEST(PreferenceStore, TakesUpASaveCutShortBetweenItsTwoRenames) {
+    Testing::CapturedLog log;
+    FailingDisk disk;
+    PreferenceStore store(disk, "data");
+    Save(store, 1);
+    Save(store, 2);
+    // Writing the temporary file, making the file the copy, then the temporary file the file.
+    disk.failFrom = disk.operations + 2;
+    Save(store, 3);
+    EXPECT_EQ(log.TakeErrors().size(), 1U);
+    ASSERT_FALSE(disk.files.contains(kFile));
+    EXPECT_EQ(LevelAtNextStart(disk), 3);
+    EXPECT_EQ(CopyLevel(disk), 2);
+
+    disk.files[kFile + ".tmp"].pop_back();
+    EXPECT_EQ(LevelAtNextStart(disk), 2) << "but not one cut short while it was written";
+}
+
+TEST(PreferenceStore, SetsAsideWhatIsNoPlainFileAtItsPathsAndGoesOnSaving) {
+    for (const std::string name : {"preferences.json", "preferences.json.bak", "preferences.json.tmp"}) {
+        for (const bool isPipe : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} at {}", isPipe ? "a pipe" : "a folder", name));
+            Testing::CapturedLog log;
+            const Testing::TemporaryFolder folder;
+            const std::string path = folder.Path() + "/" + name;
+            {
+                PreferenceStore store(SystemDisk(), folder.Path());
+                Save(store, 1);
+                Save(store, 2);
+            }
+            const auto put = [&] {
+                std::filesystem::remove(path);
+                if (isPipe) {
+                    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                } else {
+                    std::filesystem::create_directories(path + "/inside");
+                }
+            };
+            // Where it stops the start, and where it stops saving.
+            const bool isTheFile = name == "preferences.json";
+            if (isTheFile) put();
+            PreferenceStore store(SystemDisk(), folder.Path());
+            EXPECT_EQ(store.GetInt("level"), isTheFile ? 1 : 2);
+            if (!isTheFile) put();
+            Save(store, 3);
+            Save(store, 4);
+            EXPECT_EQ(PreferenceStore(SystemDisk(), folder.Path()).GetInt("level"), 4);
+            EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+            EXPECT_TRUE(log.Has(path)) << "the message names the path";
+        }
     }
 }
 
