@@ -52,8 +52,7 @@ TEST(ClueNames, OfEveryLevelShowInTheBarAt24PixelsOrMore) {
                 tooSmall.insert(fmt::format("{} ({})", name, row.prefabPath));
         }
     }
-    // These wait for shorter names.
-    EXPECT_THAT(tooSmall, testing::IsSubsetOf({"Microphone (1081)", "Persimmons (1029)"}));
+    EXPECT_THAT(tooSmall, testing::IsEmpty());
 }
 
 }  // namespace
