@@ -4,6 +4,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "framework/ui/abutton.h"
 
@@ -77,6 +78,8 @@ void ChooseWindow::SetShown(bool shown) const {
     for (const std::string_view path : {".", "BtnFail", "BtnWin"}) {
         if (const Ref<Node> part = GetNode().Find(path)) part->SetActive(shown);
     }
+    // An answer that a scene hid last time is back in its place before anyone can tap.
+    if (shown) RebuildLayout(GetNode());
 }
 
 void ChooseWindow::SetLabel(std::string_view path, std::string_view text) const {

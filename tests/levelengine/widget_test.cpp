@@ -20,7 +20,8 @@ TEST_F(Widgets, APanelGivesEachAnswerOnceUntilItIsReset) {
     panel.Child("BtnFail")->SetActive(false);  // a scene that leaves one answer
     ASSERT_TRUE(Play("wait 0.1"));
     EXPECT_NEAR(panel.Child("BtnWin")->WorldPosition().x, panel.GetNode().WorldPosition().x, 1);
-    panel.Child("BtnFail")->SetActive(true);
+    panel.OnShow(0s);  // both again, each in its own place at once
+    EXPECT_GT(panel.Child("BtnWin")->WorldPosition().x - panel.Child("BtnFail")->WorldPosition().x, 326);
 
     ASSERT_TRUE(Play("tap BtnWin x2 \n tap BtnFail x2"));
     panel.OnReset();
