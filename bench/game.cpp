@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <ranges>
+#include <thread>
 
 #include "drive/inspect.h"
 #include "drive/sitting.h"
@@ -32,9 +34,32 @@ std::size_t QuadCount(const DrawList& list) {
     return count;
 }
 
-bool HasNewTexture(const DrawList& list) {
-    return std::ranges::any_of(list,
-                               [](const Batch& batch) { return batch.texture && !batch.texture->upload; });
+/// Whether a batch surely hides all before it: a flat or JPEG quad over the whole screen, at full alpha. The
+/// painter knows more pictures to be opaque, so it hides as much or more.
+bool SurelyCoversScreen(const Batch& batch) {
+    const bool isOpaque = !batch.texture || batch.texture->file.ends_with(".jpg");
+    if (!isOpaque || batch.vertices.size() != 4 || batch.clip.Intersection(kScreenRect) != kScreenRect)
+        return false;
+    Rect bounds{batch.vertices[0].position, batch.vertices[0].position};
+    for (const Vertex& vertex : batch.vertices) {
+        if (vertex.color.a < 1) return false;
+        bounds = bounds.Union({vertex.position, vertex.position});
+    }
+    return bounds.Intersection(kScreenRect) == kScreenRect &&
+           batch.vertices[0].position.x != batch.vertices[1].position.x;
+}
+
+/// The textures that the list shows, in order of address.
+std::vector<const Texture*> ShownTextures(const DrawList& list) {
+    std::vector<const Texture*> shown;
+    for (const Batch& batch : list | std::views::reverse) {
+        if (batch.texture) shown.push_back(batch.texture.get());
+        if (SurelyCoversScreen(batch)) break;
+    }
+    std::ranges::sort(shown);
+    const auto [end, last] = std::ranges::unique(shown);
+    shown.erase(end, last);
+    return shown;
 }
 
 bool IsShown(const std::string& path) {
@@ -115,11 +140,21 @@ private:
         if (id == "EventId_GameLevelLoadComplete") hasOpened_ = opening_.has_value();
     }
 
+    // A frame that shows a picture that the one before did not is drawn, and timed if a scene is shown.
+    // Pictures asked for ahead are decoded while the game runs on, so while any are on their way the game is
+    // played in real time and every frame is drawn, as in a window; else it goes as fast as it can.
     void FinishFrame() {
         const DrawList list = DrawScreen();
-        const bool loads = HasNewTexture(list);
-        if (loads || opening_) game_.window.Present(list);
+        std::vector<const Texture*> shown = ShownTextures(list);
+        const bool loads = !std::ranges::includes(shown_, shown);
+        shown_ = std::move(shown);
+        const bool isPreparing = game_.window.IsPreparing();
+        if (loads || opening_ || isPreparing) game_.window.Present(list);
         const double length = NowMs() - tickStart_;
+        if (isPreparing && !loads && !opening_) {
+            std::this_thread::sleep_for(
+                std::chrono::duration<double, std::milli>(kTick.count() * 1000 - length));
+        }
         if (opening_) {
             *opening_ += std::max(length, kTick.count() * 1000);
             if (std::exchange(hasOpened_, false))
@@ -161,6 +196,7 @@ private:
 
     WindowedGame game_;
     double tickStart_ = 0;
+    std::vector<const Texture*> shown_;
     std::vector<double> slowFrames_;
     /// The time since a level was asked for, while it is on its way.
     std::optional<double> opening_;

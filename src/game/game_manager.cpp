@@ -111,7 +111,13 @@ void GameManager::OnQuit() {
 void GameManager::InitGame() {
     Runtime::Current().targetFrameRate = 60;
     UIManager::instance().Init(*uiRoot);
-    UIManager::instance().ShowViewAsync(UIConfig::kLoadingPage);
+    // The root's launch screen, which looks the same, stays until the page covers it: a page sliding out
+    // later must not uncover it.
+    UIManager::instance().ShowViewAsync(UIConfig::kLoadingPage, {}, PopupType::None,
+                                        {this, [this] {
+                                             if (const Ref<Node> launch = uiRoot->Find("Launch"))
+                                                 launch->Hide();
+                                         }});
     ConfigData::Step1({this, &GameManager::OnTablesLoaded});
 }
 

@@ -2,6 +2,7 @@
 #include "game/level_controller.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "framework/core/config_data.h"
@@ -22,12 +23,20 @@ GameConfig::Game_LevelCfgReader& LevelTable() {
     return *ConfigData::instance().game_level;
 }
 
-/// Position by position, leaving the main rows their `time` and `info`.
+/// Position by position, leaving the main rows their `info`. A level takes its own countdown along: its time
+/// is found among the main rows by its place in the main order, so that it is right after any earlier
+/// rewrite, and the two variant tables without times need none.
 template <class Table>
 void CopyOverLevelTable(const std::shared_ptr<Table>& source) {
     if (!source || !ConfigData::instance().game_level) throw Engine::Error("the level tables are not loaded");
+    std::map<std::pair<int, int>, int> timeOfLevel;
+    for (const auto& row : LevelTable().configDataAdapter)
+        timeOfLevel.emplace(std::pair(row.packId, row.cfgIndex), row.time);
     for (int i = 0; i < std::min(source->Count(), LevelTable().Count()); ++i) {
-        static_cast<LevelRow&>(LevelTable().GetByIndex(i)) = source->GetByIndex(i);
+        GameConfig::Game_LevelCfg& row = LevelTable().GetByIndex(i);
+        static_cast<LevelRow&>(row) = source->GetByIndex(i);
+        const auto time = timeOfLevel.find({row.packId, row.cfgIndex});
+        if (time != timeOfLevel.end()) row.time = time->second;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "levelengine/choose_window.h"
 
+#include "engine/ui/layout.h"
+
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
@@ -20,7 +22,15 @@ void ChooseWindow::Load(Fields& fields) {
 void ChooseWindow::InitEvent() {
     SetUpButton("BtnWin", &ChooseWindow::OnWin);
     SetUpButton("BtnFail", &ChooseWindow::OnFail);
-    if (winsOnRight_) std::swap(Child("BtnWin")->anchoredPosition, Child("BtnFail")->anchoredPosition);
+    if (winsOnRight_) {
+        // A layout in the template places them in order; without one, they keep the places they were given.
+        const Ref<Node> win = Child("BtnWin");
+        const Ref<Node> fail = Child("BtnFail");
+        const int winIndex = win->SiblingIndex();
+        win->SetSiblingIndex(fail->SiblingIndex());
+        fail->SetSiblingIndex(winIndex);
+        std::swap(win->anchoredPosition, fail->anchoredPosition);
+    }
 }
 
 void ChooseWindow::SetUpButton(std::string_view name, void (ChooseWindow::*answer)()) {
@@ -45,6 +55,8 @@ void ChooseWindow::OnShow(Seconds delay) {
 
 void ChooseWindow::DelayShow() {
     SetShown(true);
+    // The answers stand where the template's layout puts them from the first frame that shows them.
+    RebuildLayout(GetNode());
     OnReset();
     ShowFinish();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/screen.h"
 #include "framework/core/adr_res_manager.h"
 #include "framework/core/utils.h"
 #include "game/level_data.h"
@@ -151,6 +152,8 @@ void GameLevel4001::StartIntro() {
 
 Routine GameLevel4001::PlayMaskAni() {
     RaiseIntroMask(GetNode());
+    // The scene is drawn as the mask fades, at least 1.3 s from now.
+    PrepareToDraw(CurrentScene().GetNode());
     co_await Narrate(CurrentScene());
     co_await TellIntro(GetNode(), CurrentScene().des, audioTime_);
     co_await 0.1s;

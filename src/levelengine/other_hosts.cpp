@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/screen.h"
 #include "framework/core/utils.h"
 #include "levelengine/host_steps.h"
 #include "levelengine/scene_object_base.h"
@@ -71,6 +72,8 @@ void GameLevel3001::RefreshItemGrid() {
 
 Routine GameLevel3001::PlayMaskAni() {
     RaiseIntroMask(GetNode());
+    // The scene is drawn as the mask fades, at least 1.3 s from now.
+    PrepareToDraw(CurrentScene().GetNode());
     if (const Handle<AudioClip> narration = CurrentScene().audioClip) {
         Utils::PlayAudioOnPrefab(narration);
         audioTime = narration->length;

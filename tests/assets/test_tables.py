@@ -1,6 +1,9 @@
+import json
+
 from project import ProjectTest
 
 ORDERS = "pack: Nights\nmain: [30, 10, 20]\n2: [30, 20, 10]\n3: [20, 10, 30]\n4: [10, 30, 20]\n"
+ONE_QUIET_SCENE = "scenes: {One: {SceneOne: {des: Nobody rows back.}, clues: {Oar: {remark: Bitten.}}}}\n"
 
 
 class TableTest(ProjectTest):
@@ -10,11 +13,10 @@ class TableTest(ProjectTest):
         self.add_level(30)
         self.add_level(20, "tips: Look up\ncover: [200, 0, 160, 90]")
 
-    def add_level(self, number, extra=""):
+    def add_level(self, number, extra="", template=ONE_QUIET_SCENE):
         five = ", ".join(f"{language}: {language}{number}" for language in ("en", "zh", "tw", "jp", "kr"))
-        self.write(
-            f"levels/{number}/row.yaml", f"time: 300\ntitle: {{{five}}}\ncomplete: {{{five}}}\n{extra}"
-        )
+        self.write(f"levels/{number}/row.yaml", f"title: {{{five}}}\ncomplete: {{{five}}}\n{extra}")
+        self.write(f"levels/{number}/level.yaml", template)
         halves = (
             '<rect width="400" height="300" fill="#f00"/><rect x="200" width="200" height="300" fill="#00f"/>'
         )
@@ -47,11 +49,47 @@ class TableTest(ProjectTest):
         )
         self.assert_near(self.pixel(f"levels/{row['imagePath']}/cover#picture", 100, 100), (0, 0, 255), 6)
 
+    def test_the_countdown_follows_the_length_of_the_level(self):
+        def words(count):
+            return " ".join(["word"] * count)
+
+        busy = "\n".join(
+            [
+                "scenes:",
+                "  Search:",
+                f"    SceneOne: {{des: {words(50)}}}",
+                f"    lines: [{words(5)}, {words(5)}]",
+                "    clues:",
+                *(f"      Clue{n}: {{label: Clue, remark: {words(5)}}}" for n in range(8)),
+                "    windows:",
+                "      Drawer: {clues: {Ring: {remark: ~}}}",
+                "  Read:",
+                f"    closeUps: {{Letter: {{text: {words(10)}}}}}",
+            ]
+        )
+        self.add_level(20, template=busy)  # 180 + 3 clues * 40 + 20 words, then 180: 500 s.
+        self.add_level(10, template="GameLevel4001: {isLoadCfg: true}\nscenes: {One: {}, Two: {}}\n")
+        rows = [{"scene": "scenes1", "itemType": "scenestext", "text1": words(85)}]
+        self.write("levels/10/text.json", json.dumps(rows))  # 185 s, then 180 s.
+        self.build()
+        times = {row["prefabPath"]: row["time"] for row in self.rows()}
+        self.assertEqual(times, {"30": 180, "10": 390, "20": 510})
+        # The second order's table carries each level's own time; the others have no times.
+        self.assertEqual({row["prefabPath"]: row["time"] for row in self.rows(2)}, times)
+        self.assertNotIn("time", self.rows(3)[0])
+
     def test_mistakes_are_reported_with_their_line(self):
         self.add_level(40)
         self.assert_errors({"levels/40/row.yaml:1": "not in config/level_orders.yaml"})
         self.add_level(40, "answer: {en: Run}")
-        self.assert_errors({"levels/40/row.yaml:4": '"zh" is missing'})
-        (self.source / "levels/40/row.yaml").unlink()
+        self.assert_errors({"levels/40/row.yaml:3": '"zh" is missing'})
+        self.write("config/level_orders.yaml", ORDERS.replace("]", ", 40]"))
+        self.add_level(40, "time: 300")
+        self.assert_errors({"levels/40/row.yaml:3": "worked out from level.yaml"})
+        self.add_level(40, template="scenes: {}\n")
+        self.assert_errors({"levels/40/level.yaml:1": "needs its scenes"})
+        self.write("config/level_orders.yaml", ORDERS)
+        for name in ("row", "level"):
+            (self.source / f"levels/40/{name}.yaml").unlink()
         self.write("config/level_orders.yaml", ORDERS.replace("[20, 10, 30]", "[20, 20, 30]"))
         self.assert_errors({"config/level_orders.yaml:4": "each level of the main order once"})

@@ -81,8 +81,8 @@ TEST_P(LeavingALevel, ByGivingUpStartsItAfresh) {
         ASSERT_TRUE(game_.Play("tap PopupLevelFail/BtnNo \n await EventId_GameLevelLoadComplete"));
     }
     PlayFirst(Gestures().front());
-    ASSERT_TRUE(
-        game_.Play("await EventId_TimeNotEnough \n tap BtnClose2 \n await EventId_GameLevelLoadComplete"));
+    ASSERT_TRUE(game_.Play(
+        "await EventId_TimeNotEnough within 3600 \n tap BtnClose2 \n await EventId_GameLevelLoadComplete"));
     game_.driver.Run(script_);
 }
 

@@ -9,6 +9,18 @@ constexpr const char* kSecondOrder = R"({"level_order": "0,1,0,0"})";
 
 struct LevelControllerTest : SmallGameTest {
     static LevelSaveData& Saved() { return DataSaveManager::Levels(); }
+    /// The levels that have a countdown other than their own, in the order of play: "B60".
+    static std::string WrongTimes() {
+        std::string wrong;
+        for (const PackPtr& pack : Levels().packList()) {
+            for (const LevelPtr& level : Levels().GetLevelList(pack)) {
+                const char letter = Letter(level);
+                if (level->Cfg().time != TimeOf(letter))
+                    wrong += fmt::format(" {}{}", letter, level->Cfg().time);
+            }
+        }
+        return wrong;
+    }
     static int Stored(char letter) {
         return Saved().completeIds.at("10001").at(std::to_string(letter - 'A'));
     }
@@ -154,7 +166,7 @@ TEST_F(LevelControllerTest, ProgressFollowsItsLevelThroughAChangeOfOrder) {
     Configure(kSecondOrder);
     EXPECT_EQ(States(), "D1 C1 B1 A3");
     EXPECT_EQ(Current(), 'D');
-    EXPECT_EQ(Level('D')->Cfg().time, 300);
+    EXPECT_EQ(WrongTimes(), "");
 
     // The stored order is in force, with the right progress, before any reply.
     Relaunch();
@@ -164,6 +176,20 @@ TEST_F(LevelControllerTest, ProgressFollowsItsLevelThroughAChangeOfOrder) {
     Configure("{}");
     EXPECT_EQ(States(), "D1 C1 B1 A3");
     EXPECT_EQ(DataSaveManager::Player().levelIndex, 1);
+}
+
+TEST_F(LevelControllerTest, EveryLevelKeepsItsOwnCountdownInEveryOrder) {
+    Launch();
+    Configure(kSecondOrder);
+    EXPECT_EQ(States(), "D1 C1 B1 A1");
+    EXPECT_EQ(WrongTimes(), "");
+
+    // The stored order rewrites the table at start-up, and the reply's rewrites that, from a table without
+    // times.
+    Relaunch();
+    Configure(R"({"level_order": "0,0,1,0"})");
+    EXPECT_EQ(States(), "B1 A1 D1 C1");
+    EXPECT_EQ(WrongTimes(), "");
 }
 
 TEST_F(LevelControllerTest, ALateReplyLeavesTheOpenLevelCurrent) {
@@ -201,6 +227,7 @@ TEST_F(LevelControllerTest, TablesOfUnequalLengthRewriteWhatTheyShare) {
     Launch();
     Configure(R"({"level_order": "0,0,0,1"})");
     EXPECT_EQ(States(), "B1 A1 C1 D1");
+    EXPECT_EQ(WrongTimes(), "");
 
     Relaunch();
     Configure(kSecondOrder);

@@ -52,7 +52,11 @@ public:
         PutPacks({{10001, 0}});
     }
 
-    /// A letter a row. Capitals are in pack 10001 and small letters in pack 10002.
+    /// The countdown that a level has in the main table: 300 s for A, 310 s for B, and so on.
+    static int TimeOf(char letter) { return 300 + 10 * (std::toupper(letter) - 'A'); }
+
+    /// A letter a row. Capitals are in pack 10001 and small letters in pack 10002. The variant tables give
+    /// every row 60 s.
     void PutLevels(const std::string& variant, std::string_view order) {
         Json rows = Json::array();
         for (const char letter : order) {
@@ -60,7 +64,7 @@ public:
                             {"packId", std::isupper(letter) != 0 ? 10001 : 10002},
                             {"cfgIndex", std::toupper(letter) - 'A'},
                             {"prefabPath", std::string(1, letter)},
-                            {"time", variant.empty() ? 300 : 60}});
+                            {"time", variant.empty() ? TimeOf(letter) : 60}});
         }
         files.Put("config/Game_Level" + variant + "Cfg.json", Json{{"game_level" + variant, rows}}.dump());
     }

@@ -125,7 +125,7 @@ REGISTER_COMPONENT(Shore);
 
 REGISTER_COMPONENT(Puppet);
 
-FixtureLevel::FixtureLevel() {
+FixtureLevel::FixtureLevel() : GameUnderTest({.game = {.display = &display}}) {
     const Json row{
         {"id", 1},     {"packId", 10001},    {"prefabPath", "9001"},   {"imagePath", "9001"},
         {"time", 300}, {"des", "Row title"}, {"tipsInfo", "Row hint"}, {"answerInfo", "Row answer"}};

@@ -25,7 +25,15 @@ private:
     void Restore() override { ++restores; }
 };
 
-class FixtureLevel : public testing::Test, public Engine::Object, public Testing::GameUnderTest {
+/// Constructed before the game, which draws on it.
+struct WithPreparingDisplay {
+    Testing::PreparingDisplay display;
+};
+
+class FixtureLevel : public testing::Test,
+                     public Engine::Object,
+                     protected WithPreparingDisplay,
+                     public Testing::GameUnderTest {
 protected:
     FixtureLevel();
 

@@ -1,4 +1,5 @@
 #include "drive/inspect.h"
+#include "engine/ui/graphic.h"
 #include "fixture_level.h"
 
 namespace Kestrune {
@@ -41,6 +42,36 @@ TEST_F(Level, IsPlayedFromItsFirstClueToItsCompletion) {
     EXPECT_EQ(Count(EventId_LevelComplete), 1);
     EXPECT_EQ(TimesPlayed("audio/pass"), 5);
     EXPECT_EQ(TimesPlayed("audio/jumpscare"), 1);
+}
+
+TEST_F(Level, AsksForEachScenesPicturesAsItsIntroBegins) {
+    PutStory();
+    std::vector<bool> isMasked;
+    display.onPrepare = [&] {
+        isMasked.push_back(!Drive::FindNodes("Obj_mask").empty() && Find("Obj_mask")->IsActiveInHierarchy());
+    };
+    // Its backdrop and its clues; what the scene builds later, such as a speech bubble, cannot be known yet.
+    const auto isLastAskedFor = [&](std::string_view scene) {
+        std::vector<std::shared_ptr<const Engine::Texture>> pictures;
+        for (const std::string part : {"Viewport/Content/Backdrop", "Viewport/Content/bg/Items"}) {
+            for (const auto& graphic : Find(fmt::format("{}/view/{}", scene, part))
+                                           ->GetAllInChildren<Engine::Graphic>(Engine::Descendants::All))
+                graphic->AddPictures(pictures);
+        }
+        const auto& call = display.calls.back();
+        return !pictures.empty() && std::ranges::all_of(pictures, [&](const auto& picture) {
+            return std::ranges::any_of(call, [&](const auto& asked) { return asked.lock() == picture; });
+        });
+    };
+    driver.OpenLevel(9001);
+    ASSERT_EQ(display.calls.size(), 1);
+    EXPECT_TRUE(isLastAskedFor("Obj_scene/One"));
+
+    for (std::size_t step = 0; !Find("Obj_scene/Two")->IsActiveSelf(); ++step)
+        ASSERT_TRUE(Play(kWalkthrough.at(step)));
+    ASSERT_EQ(display.calls.size(), 2);
+    EXPECT_TRUE(isLastAskedFor("Obj_scene/Two"));
+    EXPECT_THAT(isMasked, testing::Each(true));
 }
 
 struct LevelInMidPlay : FixtureLevel, testing::WithParamInterface<std::size_t> {};

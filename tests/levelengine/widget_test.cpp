@@ -17,6 +17,10 @@ TEST_F(Widgets, APanelGivesEachAnswerOnceUntilItIsReset) {
     scene.Ask();
     EXPECT_NEAR(SecondsUntil([&] { return panel.GetNode().IsActiveSelf(); }), 2.5, 0.05);
     EXPECT_GT(panel.Child("BtnWin")->WorldPosition().x, panel.Child("BtnFail")->WorldPosition().x);
+    panel.Child("BtnFail")->SetActive(false);  // a scene that leaves one answer
+    ASSERT_TRUE(Play("wait 0.1"));
+    EXPECT_NEAR(panel.Child("BtnWin")->WorldPosition().x, panel.GetNode().WorldPosition().x, 1);
+    panel.Child("BtnFail")->SetActive(true);
 
     ASSERT_TRUE(Play("tap BtnWin x2 \n tap BtnFail x2"));
     panel.OnReset();

@@ -13,7 +13,8 @@ TEST(LevelMusic, StartedInInitStillPlaysAfterGivingUp) {
     ASSERT_TRUE(game.Play("level 3141 \n drag leaf by 200 0 \n expect leaf hidden"));
     ASSERT_THAT(game.speakers.Sounding(), Contains(HasSubstr("bgm4")));
 
-    ASSERT_TRUE(game.Play("wait 300 \n tap BtnClose2 \n expect leaf shown \n wait 10"));
+    ASSERT_TRUE(game.Play(
+        "await EventId_TimeNotEnough within 1200 \n tap BtnClose2 \n expect leaf shown \n wait 10"));
     EXPECT_THAT(game.speakers.Sounding(), Contains(HasSubstr("bgm4")).Times(1));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/core/platform.h"
 #include "engine/platform/asset_folder.h"
+#include "engine/platform/headless.h"
 
 namespace Testing {
 
@@ -34,6 +36,28 @@ private:
     };
     Engine::AssetFolder built_;
     std::map<std::string, std::optional<File>, std::less<>> files_;
+};
+
+/// Draws nothing, and keeps each call that asks it to prepare textures.
+class PreparingDisplay final : public Engine::Display {
+public:
+    using Call = std::vector<std::weak_ptr<const Engine::Texture>>;
+
+    std::vector<Call> calls;
+    /// Runs at each call, before it is kept.
+    std::function<void()> onPrepare;
+
+    float PixelScale() const override { return 1; }
+    Engine::Pixels Capture(const Engine::DrawList& list, int width, int height) override {
+        return blank_.Capture(list, width, height);
+    }
+    void Prepare(const std::vector<std::shared_ptr<const Engine::Texture>>& textures) override {
+        if (onPrepare) onPrepare();
+        calls.emplace_back(textures.begin(), textures.end());
+    }
+
+private:
+    Engine::BlankDisplay blank_;
 };
 
 /// Every glyph is a solid block: half the size wide (the whole size from U+2E80 up), 0.8 of it above the

@@ -179,6 +179,12 @@ std::vector<Rig::Pose> Rig::CurrentPoses() const {
     return poses;
 }
 
+void Rig::AddPictures(std::vector<std::shared_ptr<const Texture>>& out) const {
+    for (const Bone& bone : bones_) {
+        if (bone.sprite) out.push_back(bone.sprite->texture);
+    }
+}
+
 void Rig::Draw(DrawList& out, const Rect& /*rect*/, float /*pixelsPerUnit*/) {
     const std::vector<Pose> poses = CurrentPoses();
     for (const Bone& bone : bones_) {

@@ -72,6 +72,7 @@ public:
     std::optional<Rect> DrawnBounds() const override;
     void SetDrawnPivot(Vec2 point) override { drawnPivot_ = point; }
     void Draw(DrawList& out, const Rect& rect, float pixelsPerUnit) override;
+    void AddPictures(std::vector<std::shared_ptr<const Texture>>& out) const override;
 
 private:
     struct Pose {

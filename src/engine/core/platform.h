@@ -37,6 +37,9 @@ public:
     virtual Rect SafeArea() const { return kScreenRect; }
     /// Draws off screen at the given size. A run that never draws may answer with flat pixels.
     virtual Pixels Capture(const DrawList& list, int width, int height) = 0;
+    /// Says that these textures will be drawn soon, so that their pictures can be made ready beforehand. Only
+    /// a hint: a frame is drawn the same whether or not they were ready in time.
+    virtual void Prepare(const std::vector<std::shared_ptr<const Texture>>& /*textures*/) {}
 };
 
 enum class FontWeight { Regular, Bold };

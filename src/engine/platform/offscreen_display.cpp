@@ -27,4 +27,12 @@ Pixels OffscreenDisplay::Capture(const DrawList& list, int width, int height) {
     return parts_->painter.Capture(list, width, height);
 }
 
+void OffscreenDisplay::Prepare(const std::vector<std::shared_ptr<const Texture>>& textures) {
+    if (parts_) parts_->painter.Prepare(textures);
+}
+
+bool OffscreenDisplay::IsPreparing() const {
+    return parts_ && parts_->painter.IsPreparing();
+}
+
 }  // namespace Engine

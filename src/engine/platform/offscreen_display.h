@@ -15,6 +15,9 @@ public:
 
     float PixelScale() const override { return 1; }
     Pixels Capture(const DrawList& list, int width, int height) override;
+    /// Before the first capture there is nothing to make ready for.
+    void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures) override;
+    bool IsPreparing() const;
 
 private:
     struct Parts;

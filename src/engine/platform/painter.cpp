@@ -2,10 +2,7 @@
 
 #include <malloc.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -13,6 +10,9 @@ namespace {
 constexpr int kMaxPictureSide = 16384;
 /// A frame rarely brings in more than a dozen pictures, and most of them are small.
 constexpr unsigned kMostDecoders = 4;
+/// Pictures decoded ahead are uploaded by the frames drawn meanwhile, this many bytes a frame at most (and
+/// one picture at least), so that no one frame takes them all.
+constexpr std::size_t kAheadUploadsPerFrame = std::size_t{8} << 20;
 
 using OwnedTexture = Sdl::Owned<SDL_Texture, SDL_DestroyTexture>;
 
@@ -38,14 +38,34 @@ void GiveBackLargeBlocks() {
 #endif
 }
 
+bool IsShown(const Batch& batch) {
+    return !batch.indices.empty() && !batch.clip.Intersection(kScreenRect).IsEmpty();
+}
+
+/// Whether the four vertices from `first` are the corners of an upright rectangle that holds the screen,
+/// drawn as two triangles across one diagonal, and all of full alpha.
+bool QuadCoversScreen(const Batch& batch, std::size_t first) {
+    const std::size_t indexAt = first / 4 * 6;
+    if (indexAt + 6 > batch.indices.size()) return false;
+    const int base = static_cast<int>(first);
+    const std::array<int, 6> twoTriangles{base, base + 1, base + 2, base, base + 2, base + 3};
+    if (!std::equal(twoTriangles.begin(), twoTriangles.end(), batch.indices.begin() + indexAt)) return false;
+    const auto corner = [&](std::size_t at) { return batch.vertices[first + at].position; };
+    const Vec2 a = corner(0);
+    const Vec2 c = corner(2);
+    const bool isUpright = (corner(1) == Vec2{c.x, a.y} && corner(3) == Vec2{a.x, c.y}) ||
+                           (corner(1) == Vec2{a.x, c.y} && corner(3) == Vec2{c.x, a.y});
+    const Rect bounds{{std::min(a.x, c.x), std::min(a.y, c.y)}, {std::max(a.x, c.x), std::max(a.y, c.y)}};
+    const bool isOpaque = std::all_of(batch.vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                                      batch.vertices.begin() + static_cast<std::ptrdiff_t>(first) + 4,
+                                      [](const Vertex& vertex) { return Byte(vertex.color.a) == 255; });
+    return isUpright && isOpaque && bounds.Intersection(kScreenRect) == kScreenRect;
+}
+
 }  // namespace
 
-struct Painter::Upload : Texture::Upload {
-    ~Upload() override {
-        Forget();
-        // A renderer takes its textures with it.
-        if (renderer.expired()) std::ignore = texture.release();
-    }
+struct Painter::Upload {
+    ~Upload() { Forget(); }
 
     std::size_t Bytes() const { return texture ? std::size_t{4} * width * height : 0; }
 
@@ -64,17 +84,31 @@ struct Painter::Upload : Texture::Upload {
         all->bytes -= Bytes();
     }
 
-    /// The texture that owns this, which lets go of it when it goes.
+    /// Of a picture file; empty for pixels made at run time.
+    std::string file;
+    /// For pixels made at run time: the texture that owns this, which lets go of it when it goes.
     const Texture* owner = nullptr;
-    std::weak_ptr<SDL_Renderer> renderer;
     std::weak_ptr<Uploads> uploads;
     /// In `uploads`, while it holds a texture.
     std::optional<std::list<Upload*>::iterator> place;
     std::int64_t drawnInFrame = 0;
+    /// Uploaded ahead, and not drawn since.
+    bool isAhead = false;
     OwnedTexture texture;
-    std::optional<int> revision;
+    bool isOpaque = false;
     int width = 0;
     int height = 0;
+};
+
+struct Painter::PixelUpload : Texture::Upload {
+    ~PixelUpload() override {
+        // A renderer takes its textures with it.
+        if (renderer.expired()) std::ignore = upload.texture.release();
+    }
+
+    Painter::Upload upload;
+    std::weak_ptr<SDL_Renderer> renderer;
+    std::optional<int> revision;
 };
 
 Painter::Painter(SDL_Window& window, Uint32 rendererFlags, const AssetFiles& assets,
@@ -83,11 +117,14 @@ Painter::Painter(SDL_Window& window, Uint32 rendererFlags, const AssetFiles& ass
       textureBudget_(textureBudget),
       renderer_(Sdl::Require(SDL_CreateRenderer(&window, -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE),
                              "cannot draw"),
-                SDL_DestroyRenderer) {
+                SDL_DestroyRenderer),
+      decoders_(assets, kMaxPictureSide, std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders)) {
     GiveBackLargeBlocks();
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
 }
+
+Painter::~Painter() = default;
 
 SDL_Point Painter::OutputSize() const {
     SDL_Point size{};
@@ -123,17 +160,46 @@ Pixels Painter::Capture(const DrawList& list, int width, int height) {
     return pixels;
 }
 
+void Painter::Prepare(const std::vector<std::shared_ptr<const Texture>>& textures) {
+    for (const auto& texture : textures) {
+        if (!texture || texture->file.empty()) continue;
+        if (const auto found = files_.find(texture->file); found != files_.end()) {
+            // Kept from being let go before it is drawn.
+            if (const auto& place = found->second->place)
+                uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *place);
+            continue;
+        }
+        wanted_[texture->file].push_back(texture);
+        decoders_.Want(texture->file, false);
+    }
+    // The frames may be far apart, or not drawn at all while the window is hidden.
+    Receive(false);
+}
+
+void Painter::ForgetAbandoned() {
+    std::erase_if(wanted_, [this](const auto& entry) {
+        const bool isAbandoned =
+            std::ranges::all_of(entry.second, [](const auto& texture) { return texture.expired(); });
+        if (isAbandoned) decoders_.Forget(entry.first);
+        return isAbandoned;
+    });
+}
+
+bool Painter::IsPreparing() const {
+    return !wanted_.empty() || !held_.empty() || decoders_.IsBusy();
+}
+
 std::size_t Painter::UploadedBytes() const {
     return uploads_->bytes;
 }
 
 void Painter::Draw(const DrawList& list, const SDL_Rect& viewport) {
     ++frame_;
-    UploadNew(list);
+    const std::size_t first = UploadShown(list);
     SDL_RenderSetViewport(renderer_.get(), &viewport);
     SDL_RenderClear(renderer_.get());
-    for (const Batch& batch : list) {
-        Draw(batch, Vec2{viewport.w, viewport.h} * Vec2{1 / kScreenSize.x, 1 / kScreenSize.y});
+    for (std::size_t at = first; at < list.size(); ++at) {
+        Draw(list[at], Vec2{viewport.w, viewport.h} * Vec2{1 / kScreenSize.x, 1 / kScreenSize.y});
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     Trim();
@@ -146,7 +212,8 @@ void Painter::Draw(const Batch& batch, Vec2 pixelsPerUnit) {
     const SDL_Rect scissor{Rounded(low.x), Rounded(high.y), Rounded(high.x) - Rounded(low.x),
                            Rounded(low.y) - Rounded(high.y)};
     if (batch.indices.empty() || scissor.w <= 0 || scissor.h <= 0) return;
-    SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
+    const Upload* upload = batch.texture ? Find(*batch.texture) : nullptr;
+    SDL_Texture* texture = upload ? upload->texture.get() : nullptr;
     if (batch.texture && texture == nullptr) return;
 
     vertices_.clear();
@@ -162,116 +229,150 @@ void Painter::Draw(const Batch& batch, Vec2 pixelsPerUnit) {
                        batch.indices.data(), static_cast<int>(batch.indices.size()));
 }
 
-Painter::Upload& Painter::UploadOf(const Texture& texture) {
-    auto* upload = dynamic_cast<Upload*>(texture.upload.get());
+Painter::Upload* Painter::Find(const Texture& texture) {
+    if (texture.file.empty()) return &UploadOf(texture).upload;
+    const auto found = files_.find(texture.file);
+    return found == files_.end() ? nullptr : found->second.get();
+}
+
+Painter::PixelUpload& Painter::UploadOf(const Texture& texture) {
+    auto* upload = dynamic_cast<PixelUpload*>(texture.upload.get());
     if (upload == nullptr || upload->renderer.lock() != renderer_) {
-        auto fresh = std::make_unique<Upload>();
-        fresh->owner = &texture;
+        auto fresh = std::make_unique<PixelUpload>();
+        fresh->upload.owner = &texture;
+        fresh->upload.uploads = uploads_;
         fresh->renderer = renderer_;
-        fresh->uploads = uploads_;
         upload = fresh.get();
         texture.upload = std::move(fresh);
     }
-    upload->drawnInFrame = frame_;
-    if (upload->place) uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload->place);
+    if (upload->revision != texture.revision) {
+        upload->revision = texture.revision;
+        Fill(upload->upload, texture.pixels);
+    }
     return *upload;
 }
 
-void Painter::UploadNew(const DrawList& list) {
-    std::vector<Upload*> due;
-    for (const Batch& batch : list) {
-        const Texture* texture = batch.texture.get();
-        if (texture == nullptr || texture->file.empty() || batch.indices.empty() ||
-            batch.clip.Intersection(kScreenRect).IsEmpty()) {
+// From the top down, so that a batch that covers the screen is known before what lies under it is decoded.
+// The pictures of the batches above it are decoded meanwhile, several at a time, and each is uploaded as soon
+// as it is decoded, so that few decoded pictures wait at a time.
+std::size_t Painter::UploadShown(const DrawList& list) {
+    ForgetAbandoned();
+    Receive(false);
+    std::size_t first = 0;
+    for (std::size_t at = list.size(); at-- > 0;) {
+        const Batch& batch = list[at];
+        if (!IsShown(batch)) continue;
+        if (const Texture* texture = batch.texture.get(); texture != nullptr) {
+            if (Upload* upload = Find(*texture)) {
+                Touch(*upload);
+            } else if (due_.insert(texture->file).second) {
+                decoders_.Want(texture->file, true);
+            }
+        }
+        if (CoversScreen(batch)) {
+            first = at;
+            break;
+        }
+    }
+    while (!due_.empty()) Receive(true);
+    return first;
+}
+
+bool Painter::CoversScreen(const Batch& batch) {
+    if (batch.clip.Intersection(kScreenRect) != kScreenRect) return false;
+    bool hasCover = false;
+    for (std::size_t at = 0; at + 4 <= batch.vertices.size() && !hasCover; at += 4) {
+        hasCover = QuadCoversScreen(batch, at);
+    }
+    if (!hasCover || !batch.texture) return hasCover;
+    // Only its picture can tell now.
+    while (due_.contains(batch.texture->file)) Receive(true);
+    const Upload* upload = Find(*batch.texture);
+    return upload != nullptr && upload->texture && upload->isOpaque;
+}
+
+void Painter::Receive(bool wait) {
+    std::vector<Decoders::Picture> pictures = decoders_.Take(wait && held_.empty());
+    if (wait && pictures.empty() && held_.empty()) {
+        // Nothing is on its way that could answer.
+        due_.clear();
+        return;
+    }
+    pictures.insert(pictures.begin(), std::make_move_iterator(held_.begin()),
+                    std::make_move_iterator(held_.end()));
+    held_.clear();
+    for (Decoders::Picture& picture : pictures) {
+        const bool isDue = due_.contains(picture.file);
+        if (!isDue && aheadUploaded_ >= kAheadUploadsPerFrame) {
+            if (picture.pixels && HeldBytes() + picture.pixels->rgba.size() <= textureBudget_)
+                held_.push_back(std::move(picture));
             continue;
         }
-        Upload& upload = UploadOf(*texture);
-        if (upload.revision != texture->revision && std::ranges::find(due, &upload) == due.end())
-            due.push_back(&upload);
+        if (!isDue && picture.pixels) aheadUploaded_ += picture.pixels->rgba.size();
+        Receive(std::move(picture));
     }
-    // One picture is decoded on the way, as is one of pixels made at run time.
-    if (due.size() < 2) return;
-
-    // Each is uploaded as soon as it is decoded, so that few decoded pictures wait at a time. Those that
-    // cannot be had are reported afterwards, in the order of the list.
-    std::vector<Picture> pictures(due.size());
-    std::vector<std::size_t> finished;
-    std::mutex guard;
-    std::condition_variable decoded;
-    std::atomic<std::size_t> next = 0;
-    const auto decode = [&] {
-        for (std::size_t at = next++; at < due.size(); at = next++) {
-            Picture picture;
-            try {
-                picture = Read(due[at]->owner->file);
-            } catch (...) {
-                picture.failure = std::current_exception();
-            }
-            const std::scoped_lock lock(guard);
-            pictures[at] = std::move(picture);
-            finished.push_back(at);
-            decoded.notify_one();
-        }
-    };
-    // Declared last, so that the threads are joined before what they use goes, even when an upload throws.
-    std::vector<std::jthread> decoders;
-    const unsigned count = std::min({kMostDecoders, std::max(std::thread::hardware_concurrency(), 1U),
-                                     static_cast<unsigned>(due.size())});
-    decoders.reserve(count);
-    for (unsigned i = 0; i < count; ++i) decoders.emplace_back(decode);
-    std::vector<std::size_t> refused;
-    for (std::size_t left = due.size(); left > 0; --left) {
-        std::unique_lock lock(guard);
-        decoded.wait(lock, [&] { return !finished.empty(); });
-        const std::size_t at = finished.back();
-        finished.pop_back();
-        const Picture picture = std::exchange(pictures[at], {});
-        lock.unlock();
-        if (picture.failure) std::rethrow_exception(picture.failure);
-        Upload& upload = *due[at];
-        upload.revision = upload.owner->revision;
-        if (picture.pixels) {
-            Fill(upload, *picture.pixels);
-        } else {
-            pictures[at].isMissing = picture.isMissing;
-            refused.push_back(at);
-        }
-    }
-    std::ranges::sort(refused);
-    for (const std::size_t at : refused) Receive(*due[at], due[at]->owner->file, pictures[at]);
 }
 
-SDL_Texture* Painter::Uploaded(const Texture& texture) {
-    Upload& upload = UploadOf(texture);
-    if (upload.revision != texture.revision) {
-        upload.revision = texture.revision;
-        if (texture.file.empty()) {
-            Fill(upload, texture.pixels);
-        } else {
-            Receive(upload, texture.file, Read(texture.file));
-        }
+void Painter::Receive(Decoders::Picture picture) {
+    if (picture.failure && due_.contains(picture.file)) {
+        due_.erase(picture.file);
+        std::rethrow_exception(picture.failure);
     }
-    return upload.texture.get();
+    const auto wanted = wanted_.extract(picture.file);
+    const bool isDue = due_.erase(picture.file) > 0;
+    if (!isDue) {
+        // Asked for ahead: kept only while somebody may still draw it, and within the budget.
+        const bool isAlive = !wanted.empty() && std::ranges::any_of(wanted.mapped(), [](const auto& texture) {
+            return !texture.expired();
+        });
+        const std::size_t bytes = picture.pixels ? picture.pixels->rgba.size() : 0;
+        if (!isAlive || !picture.pixels || aheadBytes_ + bytes > textureBudget_) return;
+    }
+    auto& upload = files_[picture.file];
+    if (!upload) {
+        upload = std::make_unique<Upload>();
+        upload->file = picture.file;
+        upload->uploads = uploads_;
+    }
+    if (!picture.pixels) {
+        if (reportedFiles_.insert(picture.file).second)
+            Log::Error("The picture {} is {}", picture.file, picture.isMissing ? "missing" : "damaged");
+        return;
+    }
+    upload->isOpaque = picture.isOpaque;
+    Fill(*upload, *picture.pixels);
+    if (isDue) return Touch(*upload);
+    // Not let go in this frame, nor counted as drawn.
+    upload->drawnInFrame = frame_;
+    if (upload->place) uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload->place);
+    if (!std::exchange(upload->isAhead, true)) aheadBytes_ += upload->Bytes();
 }
 
-Painter::Picture Painter::Read(const std::string& file) const {
-    const std::optional<std::string> bytes = assets_.Read(file);
-    return {.isMissing = !bytes,
-            .pixels = bytes ? assets_.DecodePicture(*bytes, kMaxPictureSide) : std::nullopt};
+std::size_t Painter::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const Decoders::Picture& picture : held_) bytes += picture.pixels ? picture.pixels->rgba.size() : 0;
+    return bytes;
 }
 
-void Painter::Receive(Upload& upload, const std::string& file, const Picture& picture) {
-    if (picture.pixels) return Fill(upload, *picture.pixels);
-    if (reportedFiles_.insert(file).second)
-        Log::Error("The picture {} is {}", file, picture.isMissing ? "missing" : "damaged");
+void Painter::Touch(Upload& upload) {
+    upload.drawnInFrame = frame_;
+    if (std::exchange(upload.isAhead, false)) aheadBytes_ -= upload.Bytes();
+    if (upload.place) uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload.place);
 }
 
 void Painter::Trim() {
     auto& recent = uploads_->recent;
     while (uploads_->bytes > textureBudget_ && !recent.empty() && recent.back()->drawnInFrame != frame_) {
-        // Its texture lets go of it, so that the next draw finds it new.
-        recent.back()->owner->upload.reset();
+        Upload& oldest = *recent.back();
+        if (std::exchange(oldest.isAhead, false)) aheadBytes_ -= oldest.Bytes();
+        // A texture lets go of its own, so that the next draw finds it new.
+        if (oldest.owner != nullptr) {
+            oldest.owner->upload.reset();
+        } else {
+            files_.erase(oldest.file);
+        }
     }
+    aheadUploaded_ = 0;
 }
 
 void Painter::Fill(Upload& upload, const Pixels& pixels) {
@@ -294,6 +395,7 @@ void Painter::Fill(Upload& upload, const Pixels& pixels) {
         upload.Remember();
     }
     SDL_UpdateTexture(upload.texture.get(), nullptr, pixels.rgba.data(), pixels.width * 4);
+    if (upload.file.empty()) upload.isOpaque = Decoders::IsOpaque(pixels);
 }
 
 }  // namespace Engine

@@ -1,15 +1,21 @@
 // Draws batches with SDL's renderer. Only for this folder's source files.
 //
-// A texture is decoded and uploaded when it is first drawn, and the upload goes when the texture does, or
-// sooner: once more than `kTextureBudget` is uploaded, those drawn longest ago are let go, to be decoded
-// again if they are drawn again. The pictures that a frame brings in are decoded side by side, on several
-// threads.
+// A picture file is decoded and uploaded when it is first drawn, or before, when it is asked for ahead with
+// `Prepare`. Its upload is kept by file, whichever texture draws it, until more than `kTextureBudget` is
+// uploaded: then those drawn longest ago are let go, to be decoded again if they are drawn again. Pixels made
+// at run time are uploaded with their texture and go with it, or sooner, by the same budget.
+//
+// Pictures are decoded on the painter's own threads, several at a time. A frame that needs a picture waits
+// for it, so a frame is drawn the same whether or not what was asked for ahead came in time. What lies under
+// a batch that covers the whole screen with opaque pixels is neither drawn nor decoded.
 #pragma once
 
 #include <list>
+#include <map>
 #include <set>
 
 #include "engine/core/platform.h"
+#include "engine/platform/decoders.h"
 #include "engine/platform/sdl.h"
 
 namespace Engine {
@@ -21,6 +27,7 @@ public:
 
     Painter(SDL_Window& window, Uint32 rendererFlags, const AssetFiles& assets,
             std::size_t textureBudget = kTextureBudget);
+    ~Painter();
 
     /// Where the screen lies in the window, in device pixels: as large as fits, and centred.
     SDL_Rect Letterbox() const;
@@ -29,34 +36,43 @@ public:
     void Present(const DrawList& list);
     Pixels Capture(const DrawList& list, int width, int height);
 
+    /// Decodes the pictures of these textures on the painter's threads, to be uploaded by the frames drawn
+    /// meanwhile. A picture whose textures have all gone when it is decoded is dropped, as are those that
+    /// would take more than the budget between them before they are drawn.
+    void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures);
+    /// Whether pictures asked for ahead are still being decoded, or wait for a frame to upload them.
+    bool IsPreparing() const;
+
     /// The bytes of the uploads kept now.
     std::size_t UploadedBytes() const;
 
 private:
     struct Upload;
+    struct PixelUpload;
     /// The uploads, most recently drawn first; each takes itself out when it goes.
     struct Uploads {
         std::list<Upload*> recent;
         std::size_t bytes = 0;
     };
-    struct Picture {
-        bool isMissing = true;
-        std::optional<Pixels> pixels;
-        /// What reading it threw, on another thread.
-        std::exception_ptr failure;
-    };
 
     void Draw(const DrawList& list, const SDL_Rect& viewport);
     void Draw(const Batch& batch, Vec2 pixelsPerUnit);
-    Upload& UploadOf(const Texture& texture);
-    /// Decodes the pictures of `list` that are not uploaded yet, several at a time, and uploads them.
-    void UploadNew(const DrawList& list);
-    /// Null if the picture cannot be had, which is logged once.
-    SDL_Texture* Uploaded(const Texture& texture);
-    Picture Read(const std::string& file) const;
-    /// Uploads a decoded picture, or logs one that cannot be had, once.
-    void Receive(Upload& upload, const std::string& file, const Picture& picture);
+    /// Uploads what the list shows and has not been uploaded, and returns the first batch that is seen.
+    std::size_t UploadShown(const DrawList& list);
+    /// Null for a texture without a file or pixels.
+    Upload* Find(const Texture& texture);
+    PixelUpload& UploadOf(const Texture& texture);
+    /// Whether one of its quads covers the screen with opaque pixels.
+    bool CoversScreen(const Batch& batch);
+    /// Takes in the pictures decoded so far; with `wait`, waits until one more is decoded.
+    void Receive(bool wait);
+    void Receive(Decoders::Picture picture);
     void Fill(Upload& upload, const Pixels& pixels);
+    /// Drops the files asked for ahead whose textures have all gone.
+    void ForgetAbandoned();
+    std::size_t HeldBytes() const;
+    /// Marks it drawn in this frame.
+    void Touch(Upload& upload);
     /// Lets go of the uploads drawn longest ago while there are too many, but never of one in this frame.
     void Trim();
 
@@ -64,10 +80,24 @@ private:
     std::size_t textureBudget_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::shared_ptr<Uploads> uploads_ = std::make_shared<Uploads>();
+    /// By file; a file that cannot be had is kept without a texture.
+    std::map<std::string, std::unique_ptr<Upload>, std::less<>> files_;
+    /// The files asked for ahead and not yet decoded, with the textures that asked.
+    std::map<std::string, std::vector<std::weak_ptr<const Texture>>> wanted_;
+    /// Of those uploaded ahead and not yet drawn.
+    std::size_t aheadBytes_ = 0;
+    /// Of those uploaded ahead in this frame.
+    std::size_t aheadUploaded_ = 0;
+    /// Decoded ahead, for a later frame to upload.
+    std::vector<Decoders::Picture> held_;
+    /// The files that this frame waits for.
+    std::set<std::string> due_;
     /// Counts the lists drawn.
     std::int64_t frame_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::set<std::string> reportedFiles_;
+    /// Declared last, so that its threads stop first.
+    Decoders decoders_;
 };
 
 }  // namespace Engine

@@ -64,6 +64,7 @@ public:
     }
 
     Painter& GetPainter() { return painter_; }
+    const Painter& GetPainter() const { return painter_; }
 
     bool RunFrame(Runtime& runtime) {
         std::this_thread::sleep_for(pacer_.TimeToNextFrame(Now()));
@@ -189,6 +190,14 @@ float Window::PixelScale() const {
 
 Pixels Window::Capture(const DrawList& list, int width, int height) {
     return parts_->GetPainter().Capture(list, width, height);
+}
+
+void Window::Prepare(const std::vector<std::shared_ptr<const Texture>>& textures) {
+    parts_->GetPainter().Prepare(textures);
+}
+
+bool Window::IsPreparing() const {
+    return parts_->GetPainter().IsPreparing();
 }
 
 }  // namespace Engine

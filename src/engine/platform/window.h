@@ -29,6 +29,9 @@ public:
 
     float PixelScale() const override;
     Pixels Capture(const DrawList& list, int width, int height) override;
+    void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures) override;
+    /// Whether pictures asked for ahead are still on their way to the renderer.
+    bool IsPreparing() const;
 
 private:
     class Parts;

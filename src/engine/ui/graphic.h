@@ -25,6 +25,8 @@ public:
     /// Appends its triangles in the node's own space, tinted by `color`. `rect` is the node's rectangle and
     /// `pixelsPerUnit` the scale at which it is shown. The base draws nothing.
     virtual void Draw(DrawList& /*out*/, const Rect& /*rect*/, float /*pixelsPerUnit*/) {}
+    /// Adds the textures that it draws from, so that a display can make them ready before they are drawn.
+    virtual void AddPictures(std::vector<std::shared_ptr<const Texture>>& /*out*/) const {}
     /// Whether its origin is drawn on a whole pixel, for triangles that are laid out on the pixel grid.
     virtual bool IsPixelAligned() const { return false; }
 

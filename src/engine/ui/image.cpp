@@ -105,6 +105,10 @@ void Image::Draw(DrawList& out, const Rect& rect, float /*pixelsPerUnit*/) {
     }
 }
 
+void Image::AddPictures(std::vector<std::shared_ptr<const Texture>>& out) const {
+    if (sprite) out.push_back(sprite->texture);
+}
+
 void Image::Load(Fields& fields) {
     Graphic::Load(fields);
     fields.Read("sprite", sprite);
@@ -119,6 +123,10 @@ void Image::Load(Fields& fields) {
 
 void RawImage::Draw(DrawList& out, const Rect& rect, float /*pixelsPerUnit*/) {
     out.emplace_back(Batch{.texture = texture}).AddQuad(rect, color, uvRect);
+}
+
+void RawImage::AddPictures(std::vector<std::shared_ptr<const Texture>>& out) const {
+    if (texture) out.push_back(texture);
 }
 
 void RawImage::Load(Fields& fields) {

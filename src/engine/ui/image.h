@@ -28,6 +28,7 @@ public:
 
     float PreferredSize(Axis axis) override;
     void Draw(DrawList& out, const Rect& rect, float pixelsPerUnit) override;
+    void AddPictures(std::vector<std::shared_ptr<const Texture>>& out) const override;
     void Load(Fields& fields) override;
 };
 
@@ -39,6 +40,7 @@ public:
     Rect uvRect{{0, 0}, {1, 1}};
 
     void Draw(DrawList& out, const Rect& rect, float pixelsPerUnit) override;
+    void AddPictures(std::vector<std::shared_ptr<const Texture>>& out) const override;
     void Load(Fields& fields) override;
 };
 

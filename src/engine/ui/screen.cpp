@@ -108,6 +108,14 @@ DrawList DrawScreen() {
     return list;
 }
 
+void PrepareToDraw(const Node& root) {
+    std::vector<std::shared_ptr<const Texture>> textures;
+    for (const Ref<Graphic>& graphic : root.GetAllInChildren<Graphic>(Descendants::All)) {
+        graphic->AddPictures(textures);
+    }
+    Runtime::Current().GetPlatform().display.Prepare(textures);
+}
+
 HitMap::HitMap() {
     for (const auto& [graphic, rect, presentation] : CollectShown()) {
         if (!graphic->raycastTarget || !presentation.takesHits) continue;

@@ -23,6 +23,10 @@ public:
 /// The whole scene of the current run, ready for a renderer.
 DrawList DrawScreen();
 
+/// Tells the display that the pictures at and below `root`, shown now or not, will be drawn soon. Only a
+/// hint: nothing that is drawn changes, whether or not they are made ready in time.
+void PrepareToDraw(const Node& root);
+
 /// What can be hit right now. Make one and ask it about many points; it does not follow later changes.
 class HitMap {
 public:

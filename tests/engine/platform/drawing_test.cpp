@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "engine/platform/disk.h"
 #include "engine/platform/font_files.h"
 #include "engine/platform/frame_pacer.h"
@@ -40,10 +44,64 @@ Pixels Square(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return square;
 }
 
+/// Counts the reads of each file, and can hold one back until it is let through. Read from several threads.
+class CountedFiles final : public AssetFiles {
+public:
+    Testing::LayeredAssets files;
+
+    bool Exists(std::string_view path) const override { return files.Exists(path); }
+    std::optional<std::string> Read(std::string_view path) const override {
+        std::unique_lock lock(guard_);
+        ++reads_[std::string(path)];
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return held_ != path; });
+        lock.unlock();
+        return files.Read(path);
+    }
+    std::optional<Seconds> SoundLength(std::string_view path) const override {
+        return files.SoundLength(path);
+    }
+    std::optional<Pixels> DecodePicture(std::string_view bytes, int maxSide) const override {
+        return files.DecodePicture(bytes, maxSide);
+    }
+
+    int Reads(const std::string& path) const {
+        const std::scoped_lock lock(guard_);
+        return reads_[path];
+    }
+    void Hold(std::string path) {
+        const std::scoped_lock lock(guard_);
+        held_ = std::move(path);
+    }
+    /// Once the held file has been asked for.
+    void LetThrough() {
+        std::unique_lock lock(guard_);
+        changed_.wait(lock, [&] { return reads_[held_] > 0; });
+        held_.clear();
+        changed_.notify_all();
+    }
+
+private:
+    mutable std::mutex guard_;
+    mutable std::condition_variable changed_;
+    mutable std::map<std::string, int> reads_;
+    std::string held_;
+};
+
 struct Drawing : testing::Test {
     Testing::CapturedLog log;
-    Testing::LayeredAssets files;
-    OffscreenDisplay display{files, 64 * 64 * 4};
+    CountedFiles counted;
+    Testing::LayeredAssets& files = counted.files;
+    OffscreenDisplay display{counted, 64 * 64 * 4};
+
+    /// Draws frames until what was asked for ahead has come in or been dropped.
+    void SettlePreparations() {
+        for (int frame = 0; frame < 1000 && display.IsPreparing(); ++frame) {
+            display.Capture({}, 8, 8);
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_FALSE(display.IsPreparing());
+    }
 
     /// In a capture a tenth the size of the screen.
     std::vector<int> ColourAt(const DrawList& list, Vec2 point) {
@@ -87,30 +145,94 @@ TEST_F(Drawing, ReportsAMissingPictureOnceAndDrawsTheRest) {
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("The picture no.png is missing"));
 }
 
-TEST_F(Drawing, DecodesAFramesNewPicturesTogetherAndLetsGoOfOldOnesOverItsBudget) {
+TEST_F(Drawing, KeepsAPictureByFileAndLetsGoOfOldOnesOverItsBudget) {
     files.Put("red.png", PngOf(Square(255, 0, 0)));
     files.Put("blue.png", PngOf(Square(0, 0, 255)));
-    const auto red = std::make_shared<Texture>("red.png");
-    const auto blue = std::make_shared<Texture>("blue.png");
     const Rect left{kScreenRect.min, {0, kScreenRect.max.y}};
     const Rect right{{0, kScreenRect.min.y}, kScreenRect.max};
     const auto both = [&] {
-        return DrawList{Quad(left, kWhite, red),
+        return DrawList{Quad(left, kWhite, std::make_shared<Texture>("red.png")),
                         Quad(kScreenRect, kWhite, std::make_shared<Texture>("no.png")),
-                        Quad(right, kWhite, blue)};
+                        Quad(right, kWhite, std::make_shared<Texture>("blue.png"))};
     };
 
-    // Over the budget, but all of them are in the frame.
+    // Over the budget, but all of them are in the frame; and each texture of a file draws the same upload.
     EXPECT_THAT(ColourAt(both(), {-500, 0}), IsAbout(255, 0, 0));
     EXPECT_THAT(ColourAt(both(), {500, 0}), IsAbout(0, 0, 255));
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("The picture no.png is missing"));
-    EXPECT_TRUE(red->upload && blue->upload);
+    EXPECT_EQ(counted.Reads("red.png"), 1);
+    EXPECT_EQ(counted.Reads("blue.png"), 1);
+    EXPECT_EQ(counted.Reads("no.png"), 1);
 
+    const auto blue = std::make_shared<Texture>("blue.png");
     EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, blue)}, {}), IsAbout(0, 0, 255));
-    EXPECT_FALSE(red->upload);
-    EXPECT_TRUE(blue->upload);
-    EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, red)}, {}), IsAbout(255, 0, 0));
-    EXPECT_FALSE(blue->upload);
+    EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, std::make_shared<Texture>("red.png"))}, {}),
+                IsAbout(255, 0, 0));
+    EXPECT_EQ(counted.Reads("red.png"), 2);
+    EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, blue)}, {}), IsAbout(0, 0, 255));
+    EXPECT_EQ(counted.Reads("blue.png"), 2);
+}
+
+TEST_F(Drawing, NeitherDrawsNorDecodesWhatAnOpaqueCoverOfTheScreenHides) {
+    Pixels seeThrough = Square(0, 255, 0);
+    seeThrough.rgba[3] = 254;
+    files.Put("opaque.png", PngOf(Square(0, 255, 0)));
+    files.Put("see_through.png", PngOf(seeThrough));
+    const std::string jpeg = "levels/shared/interface/dark.jpg";
+    const Rect mostOfIt{kScreenRect.min + Vec2{1, 0}, kScreenRect.max};
+    struct Case {
+        Batch cover;
+        bool hides;
+    };
+    const std::vector<Case> cases{
+        {Quad(kScreenRect, {0, 1, 0, 1}), true},
+        {Quad(kScreenRect.Union({{-2000, -2000}, {2000, 2000}}), kWhite, std::make_shared<Texture>(jpeg)),
+         true},
+        {Quad(kScreenRect, kWhite, std::make_shared<Texture>("opaque.png")), true},
+        {Quad(kScreenRect, {0, 1, 0, 0.99F}), false},
+        {Quad(kScreenRect, kWhite, std::make_shared<Texture>("see_through.png")), false},
+        {Quad(mostOfIt, {0, 1, 0, 1}), false},
+    };
+    for (const Case& each : cases) {
+        const std::string under = fmt::format("under{}.png", &each - cases.data());
+        files.Put(under, PngOf(Square(255, 0, 0)));
+        const std::vector<int> seen =
+            ColourAt({Quad(kScreenRect, kWhite, std::make_shared<Texture>(under)), each.cover}, {});
+        EXPECT_EQ(counted.Reads(under), each.hides ? 0 : 1) << under;
+        if (each.hides) EXPECT_EQ(seen, ColourAt({each.cover}, {})) << under;
+    }
+
+    // What lies above a cover is drawn over it.
+    EXPECT_THAT(ColourAt({Quad(kScreenRect, {1, 0, 0, 1}), Quad(kScreenRect, {0, 1, 0, 1}),
+                          Quad(kScreenRect, {0, 0, 1, 0.5F})},
+                         {}),
+                IsAbout(0, 127, 128));
+}
+
+TEST_F(Drawing, DecodesAheadWhatIsPreparedAndDropsWhatHasGoneMeanwhile) {
+    files.Put("ahead.png", PngOf(Square(0, 0, 255)));
+    files.Put("late.png", PngOf(Square(255, 0, 0)));
+    display.Capture({}, 8, 8);
+
+    const auto ahead = std::make_shared<Texture>("ahead.png");
+    display.Prepare({ahead, std::make_shared<Texture>("")});
+    SettlePreparations();
+    EXPECT_EQ(counted.Reads("ahead.png"), 1);
+    EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, ahead)}, {}), IsAbout(0, 0, 255));
+    EXPECT_EQ(counted.Reads("ahead.png"), 1);
+
+    // Its level goes while it is being decoded.
+    counted.Hold("late.png");
+    auto late = std::make_shared<Texture>("late.png");
+    display.Prepare({late});
+    EXPECT_TRUE(display.IsPreparing());
+    late.reset();
+    counted.LetThrough();
+    SettlePreparations();
+    EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, std::make_shared<Texture>("late.png"))}, {}),
+                IsAbout(255, 0, 0));
+    EXPECT_EQ(counted.Reads("late.png"), 2);
+    EXPECT_TRUE(log.TakeErrors().empty());
 }
 
 TEST(Pictures, RefusesWhatIsDamagedOrTooLarge) {

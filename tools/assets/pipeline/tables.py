@@ -1,11 +1,12 @@
-"""Generates the level, pack and language tables, and the covers, from the levels' rows.
+"""Generates the level, pack and language tables, and the covers, from the levels' rows. A level's
+countdown comes from its template (`timing`).
 
 Saved progress is keyed by `cfgIndex`, a level's place in the main order, and text ids come from
 the level's number, so neither moves when another level gets its folder. The game does not rebuild
 its id index when it applies a variant, so `id` belongs to the position, the same in every table.
 """
 
-from . import files, yamlfile
+from . import files, timing, yamlfile
 
 PACK_ID = 10001
 ORDERS_FILE = "config/level_orders.yaml"
@@ -23,6 +24,7 @@ def build_tables(workspace, *levels):
     for number, row in rows.items():
         if number not in orders["main"]:
             raise row.error(f"level {number} is not in {ORDERS_FILE}")
+    times = {number: timing.level_time(workspace, number) for number in rows}
 
     def write(name, member, records):
         files.write_json(workspace.write(f"config/{name}Cfg.json"), {member: records})
@@ -30,7 +32,7 @@ def build_tables(workspace, *levels):
     for suffix, order in {"": orders["main"], **{variant: orders[variant] for variant in _VARIANTS}}.items():
         present = [number for number in order if number in rows]
         records = [
-            _level_record(position + 1, orders["main"].index(number), number, rows[number])
+            _level_record(position + 1, orders["main"].index(number), number, rows[number], times[number])
             for position, number in enumerate(present)
         ]
         if suffix in ("3", "4"):
@@ -80,9 +82,9 @@ def _read_orders(workspace):
 
 def _read_row(workspace, level):
     row = yamlfile.load(workspace.read(f"levels/{level}/row.yaml"))
-    row.allow({"time", "cover", "coverSheet", *_TEXTS})
-    if row.need("time", int) <= 0:
-        raise row.error("time is the countdown in seconds", "time")
+    if "time" in row:
+        raise row.error("the countdown is worked out from level.yaml; see docs/level-rows.md", "time")
+    row.allow({"cover", "coverSheet", *_TEXTS})
     for name in _TEXTS:
         if name in _ALWAYS_TRANSLATED or not isinstance(row.get(name, ""), str):
             translations = row.need(name, yamlfile.Map)
@@ -96,7 +98,7 @@ def _text_id(number, name):
     return number * 10 + _TEXTS.index(name)
 
 
-def _level_record(identifier, index, number, row):
+def _level_record(identifier, index, number, row, time):
     ids = {name: str(_text_id(number, name)) if name in row else "" for name in _TEXTS}
     return {
         "id": identifier,
@@ -111,7 +113,7 @@ def _level_record(identifier, index, number, row):
         "completeDes": ids["complete"],
         "tipsInfo": ids["tips"],
         "answerInfo": ids["answer"],
-        "time": row["time"],
+        "time": time,
         "info": "",
     }
 

@@ -1,0 +1,74 @@
+// Threads that read and decode picture files for the painter. Only for this folder's source files.
+//
+// Invariant: the threads touch nothing but the asset files and this object's own queue, under its lock, and
+// are joined before it goes; a decoded picture reaches the main thread only through `Take`.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/platform.h"
+
+namespace Engine {
+
+class Decoders {
+public:
+    struct Picture {
+        std::string file;
+        bool isMissing = true;
+        std::optional<Pixels> pixels;
+        /// Every pixel's alpha is full.
+        bool isOpaque = false;
+        /// What reading it threw.
+        std::exception_ptr failure;
+    };
+
+    Decoders(const AssetFiles& assets, int maxSide, unsigned threads);
+    ~Decoders();
+    Decoders(const Decoders&) = delete;
+    Decoders& operator=(const Decoders&) = delete;
+
+    /// Queues a file unless it is queued, being decoded or decoded and not yet taken. An urgent one goes
+    /// ahead of those that are not, and a file queued as not urgent becomes urgent.
+    void Want(const std::string& file, bool isUrgent);
+    /// Takes back a file that was wanted, not urgently, and is not being decoded yet.
+    void Forget(const std::string& file);
+    /// The pictures decoded since the last call, in the order they were finished. With `wait`, waits for one
+    /// if there is none yet and something is queued or being decoded.
+    std::vector<Picture> Take(bool wait);
+    /// Whether anything is queued, being decoded or decoded and not yet taken.
+    bool IsBusy() const;
+
+    static bool IsOpaque(const Pixels& pixels);
+
+private:
+    struct Job {
+        std::string file;
+        bool isUrgent = false;
+    };
+
+    void Work(const std::stop_token& stop);
+    Picture Decode(const std::string& file) const;
+    bool IsKnown(const std::string& file) const;
+
+    const AssetFiles& assets_;
+    const int maxSide_;
+    mutable std::mutex guard_;
+    std::condition_variable_any queued_;
+    std::condition_variable decoded_;
+    /// The urgent ones first.
+    std::deque<Job> queue_;
+    std::set<std::string> decoding_;
+    std::vector<Picture> done_;
+    /// Declared last, so that the threads stop before what they use goes.
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace Engine
