@@ -88,51 +88,67 @@ struct DamagedSaveTest : SmallGameTest {
 };
 
 /// A change to the file's JSON.
-std::function<void(std::string&)> Edit(std::function<void(Json&)> edit) {
-    return [edit = std::move(edit)](std::string& text) {
-        Json file = Json::parse(text);
-        edit(file);
-        text = file.dump(2);
-    };
+void EditFile(std::string& text, const std::function<void(Json&)>& edit) {
+    Json file = Json::parse(text);
+    edit(file);
+    text = file.dump(2);
+}
+
+void EditLevels(std::string& text, const std::function<void(Json&)>& edit) {
+    EditFile(text, [&](Json& file) { EditRecord(file, "LevelSaveData0", edit); });
 }
 
 TEST_F(DamagedSaveTest, EachKindOfDamageCostsNoLevelThatTheCopyHeld) {
-    const auto levelRecord = [](const std::function<void(Json&)>& edit) {
-        return Edit([edit](Json& file) { EditRecord(file, "LevelSaveData0", edit); });
-    };
+    using Damage = void (*)(std::string&);
     const struct {
         const char* damage;
         std::string file;
-        std::function<void(std::string&)> edit;
+        Damage edit;
         /// What the player has afterwards.
         std::string levels;
         int vibrate;
         /// A file without checksums cannot show it.
         bool isSeenWithoutChecksums = true;
     } cases[] = {
-        {"a record's first brace made a bracket", kMain, Edit([](Json& file) {
-             file["LevelSaveData0"] = "[" + file.at("LevelSaveData0").get<std::string>().substr(1);
-         }),
+        {"a record's first brace made a bracket", kMain,
+         [](std::string& text) {
+             EditFile(text, [](Json& file) {
+                 file["LevelSaveData0"] = "[" + file.at("LevelSaveData0").get<std::string>().substr(1);
+             });
+         },
          kCopyLevels, 0},
-        {"a record's map made a text", kMain, levelRecord([](Json& record) { record["completeIds"] = "x"; }),
+        {"a record's map made a text", kMain,
+         [](std::string& text) { EditLevels(text, [](Json& record) { record["completeIds"] = "x"; }); },
          kCopyLevels, 0},
         {"a level's state made a text", kMain,
-         levelRecord([](Json& record) { record["completeIds"]["10001"]["7"] = "3"; }), kCopyLevels, 0},
+         [](std::string& text) {
+             EditLevels(text, [](Json& record) { record["completeIds"]["10001"]["7"] = "3"; });
+         },
+         kCopyLevels, 0},
         {"a state digit 3 made 1", kMain,
-         levelRecord([](Json& record) { record["completeIds"]["10001"]["0"] = 1; }), kCopyLevels, 0, false},
-        {"a record's key changed", kMain, Edit([](Json& file) {
-             file["LevelSaveDatb0"] = file.at("LevelSaveData0");
-             file.erase("LevelSaveData0");
-         }),
+         [](std::string& text) {
+             EditLevels(text, [](Json& record) { record["completeIds"]["10001"]["0"] = 1; });
+         },
+         kCopyLevels, 0, false},
+        {"a record's key changed", kMain,
+         [](std::string& text) {
+             EditFile(text, [](Json& file) {
+                 file["LevelSaveDatb0"] = file.at("LevelSaveData0");
+                 file.erase("LevelSaveData0");
+             });
+         },
          kCopyLevels, 0, false},
         {"a number too large for an int under another key", kMain,
-         Edit([](Json& file) { file["Music"] = 4294967298; }), kAllLevels, 0},
-        {"an object under another key", kMain, Edit([](Json& file) { file["Sound"] = Json::object(); }),
+         [](std::string& text) { EditFile(text, [](Json& file) { file["Music"] = 4294967298; }); },
+         kAllLevels, 0},
+        {"an object under another key", kMain,
+         [](std::string& text) { EditFile(text, [](Json& file) { file["Sound"] = Json::object(); }); },
          kAllLevels, 0},
         {"the file cut short", kMain, [](std::string& text) { text.resize(text.size() / 2); }, kCopyLevels,
          1},
         {"the copy's record made a text", kCopy,
-         levelRecord([](Json& record) { record["completeIds"] = "x"; }), kAllLevels, 0},
+         [](std::string& text) { EditLevels(text, [](Json& record) { record["completeIds"] = "x"; }); },
+         kAllLevels, 0},
         {"the copy cut short", kCopy, [](std::string& text) { text.resize(text.size() / 2); }, kAllLevels, 0},
     };
     for (const bool hasChecksums : {true, false}) {
@@ -142,8 +158,10 @@ TEST_F(DamagedSaveTest, EachKindOfDamageCostsNoLevelThatTheCopyHeld) {
                 fmt::format("{}{}", each.damage, hasChecksums ? "" : ", in files of an earlier version"));
             auto files = save;
             for (const std::string& path : {kMain, kCopy}) {
-                if (!hasChecksums)
-                    Edit([](Json& file) { file.erase(Engine::PreferenceStore::kChecksumKey); })(files[path]);
+                if (!hasChecksums) {
+                    EditFile(files[path],
+                             [](Json& file) { file.erase(Engine::PreferenceStore::kChecksumKey); });
+                }
                 if (path == each.file) each.edit(files[path]);
             }
             Restart();
