@@ -50,28 +50,37 @@ TEST_F(Level, AsksForEachScenesPicturesAsItsIntroBegins) {
     display.onPrepare = [&] {
         isMasked.push_back(!Drive::FindNodes("Obj_mask").empty() && Find("Obj_mask")->IsActiveInHierarchy());
     };
-    // Its backdrop and its clues; what the scene builds later, such as a speech bubble, cannot be known yet.
-    const auto isLastAskedFor = [&](std::string_view scene) {
+    // The last call that names its backdrop and its clues; what the scene builds later, such as a speech
+    // bubble, cannot be known yet.
+    const auto lastCallFor = [&](std::string_view scene) {
         std::vector<std::shared_ptr<const Engine::Texture>> pictures;
         for (const std::string part : {"Viewport/Content/Backdrop", "Viewport/Content/bg/Items"}) {
             for (const auto& graphic : Find(fmt::format("{}/view/{}", scene, part))
                                            ->GetAllInChildren<Engine::Graphic>(Engine::Descendants::All))
                 graphic->AddPictures(pictures);
         }
-        const auto& call = display.calls.back();
-        return !pictures.empty() && std::ranges::all_of(pictures, [&](const auto& picture) {
-            return std::ranges::any_of(call, [&](const auto& asked) { return asked.lock() == picture; });
-        });
+        for (std::size_t call = display.calls.size(); call-- > 0;) {
+            const auto& asked = display.calls[call];
+            if (!pictures.empty() && std::ranges::all_of(pictures, [&](const auto& picture) {
+                    return std::ranges::any_of(asked,
+                                               [&](const auto& each) { return each.lock() == picture; });
+                }))
+                return std::optional(call);
+        }
+        return std::optional<std::size_t>();
     };
     driver.OpenLevel(9001);
-    ASSERT_EQ(display.calls.size(), 1);
-    EXPECT_TRUE(isLastAskedFor("Obj_scene/One"));
+    const auto first = lastCallFor("Obj_scene/One");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(isMasked.at(*first));
 
+    const std::size_t before = display.calls.size();
     for (std::size_t step = 0; !Find("Obj_scene/Two")->IsActiveSelf(); ++step)
         ASSERT_TRUE(Play(kWalkthrough.at(step)));
-    ASSERT_EQ(display.calls.size(), 2);
-    EXPECT_TRUE(isLastAskedFor("Obj_scene/Two"));
-    EXPECT_THAT(isMasked, testing::Each(true));
+    const auto second = lastCallFor("Obj_scene/Two");
+    ASSERT_TRUE(second);
+    EXPECT_GE(*second, before);
+    EXPECT_TRUE(isMasked.at(*second));
 }
 
 struct LevelInMidPlay : FixtureLevel, testing::WithParamInterface<std::size_t> {};

@@ -26,7 +26,7 @@ bool Decoders::IsOpaque(const Pixels& pixels) {
 
 bool Decoders::IsKnown(const std::string& file) const {
     return decoding_.contains(file) ||
-           std::ranges::any_of(done_, [&](const Picture& picture) { return picture.file == file; });
+           std::ranges::any_of(done_, [&](const Done& done) { return done.picture.file == file; });
 }
 
 void Decoders::Want(const std::string& file, bool isUrgent) {
@@ -56,7 +56,16 @@ void Decoders::Forget(const std::string& file) {
 std::vector<Decoders::Picture> Decoders::Take(bool wait) {
     std::unique_lock lock(guard_);
     if (wait) decoded_.wait(lock, [this] { return !done_.empty() || (queue_.empty() && decoding_.empty()); });
-    return std::exchange(done_, {});
+    std::vector<Picture> pictures;
+    pictures.reserve(done_.size());
+    for (Done& done : done_) {
+        calmOnes_ -= done.isUrgent ? 0 : 1;
+        pictures.push_back(std::move(done.picture));
+    }
+    done_.clear();
+    // A calm one may go ahead now.
+    if (calmOnes_ == 0 && !queue_.empty()) queued_.notify_one();
+    return pictures;
 }
 
 bool Decoders::IsBusy() const {
@@ -64,17 +73,23 @@ bool Decoders::IsBusy() const {
     return !queue_.empty() || !decoding_.empty() || !done_.empty();
 }
 
+std::deque<Decoders::Job>::iterator Decoders::Next() {
+    if (queue_.empty() || queue_.front().isUrgent || calmOnes_ == 0) return queue_.begin();
+    return queue_.end();
+}
+
 void Decoders::Work(const std::stop_token& stop) {
     std::unique_lock lock(guard_);
-    while (queued_.wait(lock, stop, [this] { return !queue_.empty(); })) {
-        const std::string file = std::move(queue_.front().file);
+    while (queued_.wait(lock, stop, [this] { return Next() != queue_.end(); })) {
+        const Job job = std::move(*Next());
         queue_.pop_front();
-        decoding_.insert(file);
+        decoding_.insert(job.file);
+        calmOnes_ += job.isUrgent ? 0 : 1;
         lock.unlock();
-        Picture picture = Decode(file);
+        Picture picture = Decode(job.file);
         lock.lock();
-        decoding_.erase(file);
-        done_.push_back(std::move(picture));
+        decoding_.erase(job.file);
+        done_.push_back({std::move(picture), job.isUrgent});
         decoded_.notify_all();
     }
 }

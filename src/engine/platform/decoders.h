@@ -1,7 +1,9 @@
 // Threads that read and decode picture files for the painter. Only for this folder's source files.
 //
-// Invariant: the threads touch nothing but the asset files and this object's own queue, under its lock, and
-// are joined before it goes; a decoded picture reaches the main thread only through `Take`.
+// Invariants: the threads touch nothing but the asset files and this object's own queue, under its lock, and
+// are joined before it goes; a decoded picture reaches the main thread only through `Take`. A picture that is
+// not urgent is decoded only while no other is being decoded or waits to be taken, so that pictures wanted
+// ahead take the memory of one at a time, and one thread.
 #pragma once
 
 #include <condition_variable>
@@ -53,8 +55,14 @@ private:
         std::string file;
         bool isUrgent = false;
     };
+    struct Done {
+        Picture picture;
+        bool isUrgent = false;
+    };
 
     void Work(const std::stop_token& stop);
+    /// The next job that a thread may take now; the end of the queue if none.
+    std::deque<Job>::iterator Next();
     Picture Decode(const std::string& file) const;
     bool IsKnown(const std::string& file) const;
 
@@ -66,7 +74,9 @@ private:
     /// The urgent ones first.
     std::deque<Job> queue_;
     std::set<std::string> decoding_;
-    std::vector<Picture> done_;
+    /// Those not urgent that are being decoded, or wait to be taken.
+    int calmOnes_ = 0;
+    std::vector<Done> done_;
     /// Declared last, so that the threads stop before what they use goes.
     std::vector<std::jthread> threads_;
 };

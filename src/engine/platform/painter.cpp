@@ -186,7 +186,7 @@ void Painter::ForgetAbandoned() {
 }
 
 bool Painter::IsPreparing() const {
-    return !wanted_.empty() || !held_.empty() || decoders_.IsBusy();
+    return !wanted_.empty() || decoders_.IsBusy();
 }
 
 std::size_t Painter::UploadedBytes() const {
@@ -292,25 +292,10 @@ bool Painter::CoversScreen(const Batch& batch) {
 }
 
 void Painter::Receive(bool wait) {
-    std::vector<Decoders::Picture> pictures = decoders_.Take(wait && held_.empty());
-    if (wait && pictures.empty() && held_.empty()) {
-        // Nothing is on its way that could answer.
-        due_.clear();
-        return;
-    }
-    pictures.insert(pictures.begin(), std::make_move_iterator(held_.begin()),
-                    std::make_move_iterator(held_.end()));
-    held_.clear();
-    for (Decoders::Picture& picture : pictures) {
-        const bool isDue = due_.contains(picture.file);
-        if (!isDue && aheadUploaded_ >= kAheadUploadsPerFrame) {
-            if (picture.pixels && HeldBytes() + picture.pixels->rgba.size() <= textureBudget_)
-                held_.push_back(std::move(picture));
-            continue;
-        }
-        if (!isDue && picture.pixels) aheadUploaded_ += picture.pixels->rgba.size();
-        Receive(std::move(picture));
-    }
+    std::vector<Decoders::Picture> pictures = decoders_.Take(wait);
+    // Nothing is on its way that could answer.
+    if (wait && pictures.empty()) due_.clear();
+    for (Decoders::Picture& picture : pictures) Receive(std::move(picture));
 }
 
 void Painter::Receive(Decoders::Picture picture) {
@@ -348,12 +333,6 @@ void Painter::Receive(Decoders::Picture picture) {
     if (!std::exchange(upload->isAhead, true)) aheadBytes_ += upload->Bytes();
 }
 
-std::size_t Painter::HeldBytes() const {
-    std::size_t bytes = 0;
-    for (const Decoders::Picture& picture : held_) bytes += picture.pixels ? picture.pixels->rgba.size() : 0;
-    return bytes;
-}
-
 void Painter::Touch(Upload& upload) {
     upload.drawnInFrame = frame_;
     if (std::exchange(upload.isAhead, false)) aheadBytes_ -= upload.Bytes();
@@ -372,7 +351,6 @@ void Painter::Trim() {
             files_.erase(oldest.file);
         }
     }
-    aheadUploaded_ = 0;
 }
 
 void Painter::Fill(Upload& upload, const Pixels& pixels) {

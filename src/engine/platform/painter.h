@@ -23,7 +23,7 @@ namespace Engine {
 class Painter {
 public:
     /// The bytes of pictures kept uploaded, beyond those of the frame being drawn.
-    static constexpr std::size_t kTextureBudget = std::size_t{48} << 20;
+    static constexpr std::size_t kTextureBudget = std::size_t{24} << 20;
 
     Painter(SDL_Window& window, Uint32 rendererFlags, const AssetFiles& assets,
             std::size_t textureBudget = kTextureBudget);
@@ -70,7 +70,6 @@ private:
     void Fill(Upload& upload, const Pixels& pixels);
     /// Drops the files asked for ahead whose textures have all gone.
     void ForgetAbandoned();
-    std::size_t HeldBytes() const;
     /// Marks it drawn in this frame.
     void Touch(Upload& upload);
     /// Lets go of the uploads drawn longest ago while there are too many, but never of one in this frame.
@@ -86,10 +85,6 @@ private:
     std::map<std::string, std::vector<std::weak_ptr<const Texture>>> wanted_;
     /// Of those uploaded ahead and not yet drawn.
     std::size_t aheadBytes_ = 0;
-    /// Of those uploaded ahead in this frame.
-    std::size_t aheadUploaded_ = 0;
-    /// Decoded ahead, for a later frame to upload.
-    std::vector<Decoders::Picture> held_;
     /// The files that this frame waits for.
     std::set<std::string> due_;
     /// Counts the lists drawn.

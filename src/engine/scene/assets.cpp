@@ -150,6 +150,43 @@ Handle<Template> Assets::Load(std::string_view key) {
     return loaded;
 }
 
+Handle<Template> Assets::LoadedTemplate(std::string_view key) {
+    const std::string path = Locate(key, ".yaml");
+    const auto found = caches_->templates.find(path);
+    return found == caches_->templates.end() ? nullptr : found->second.lock();
+}
+
+std::vector<Handle<Sprite>> Assets::PicturesOf(const Template& layout) {
+    std::vector<Handle<Sprite>> pictures;
+    const auto add = [&](const std::string& sheet, const std::string& name) {
+        const std::string key =
+            name.find_first_of("#/") == std::string::npos && !sheet.empty() ? sheet + "#" + name : name;
+        const std::size_t mark = key.find('#');
+        // A colour, or a path, which would take a look at the disk.
+        if (mark == std::string::npos || mark == 0 || key.find('/', mark) != std::string::npos) return;
+        const Handle<Atlas> atlas = Load<Atlas>(key.substr(0, mark));
+        if (auto sprite = atlas ? atlas->GetSprite(key.substr(mark + 1)) : nullptr)
+            pictures.push_back(std::move(sprite));
+    };
+    const std::function<void(const Data&, const std::string&)> scan = [&](const Data& value,
+                                                                          const std::string& sheet) {
+        if (value.IsScalar()) {
+            add(sheet, value.AsString());
+        } else if (value.IsList()) {
+            for (const Data& item : value.Items()) scan(item, sheet);
+        } else if (value.IsMap()) {
+            for (const auto& entry : value.Entries()) scan(entry.second, sheet);
+        }
+    };
+    const std::function<void(const Blueprint&)> walk = [&](const Blueprint& node) {
+        const std::string sheet = node.sheet.IsNull() ? "" : node.sheet.AsString();
+        for (const auto& component : node.components) scan(component.second, sheet);
+        for (const auto& child : node.children) walk(*child);
+    };
+    walk(*layout.root_);
+    return pictures;
+}
+
 template <>
 Handle<AudioClip> Assets::Load(std::string_view key) {
     const std::string path = Locate(key, ".ogg");

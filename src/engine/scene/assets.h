@@ -82,6 +82,7 @@ public:
     Ref<Node> Instantiate() const;
 
 private:
+    friend class Assets;
     std::shared_ptr<const Blueprint> root_;
 };
 
@@ -108,6 +109,12 @@ public:
 
     /// The parsed YAML file at a path without its extension; throws if it is missing or broken.
     Data ReadYaml(const std::string& path);
+
+    /// A template that is loaded and still held by somebody; null for any other, which is not loaded now.
+    Handle<Template> LoadedTemplate(std::string_view key);
+    /// The pictures of the sheets that an instance of `layout` would show, as far as its fields name them by
+    /// `sheet#id` or by an id in the node's sheet. It builds nothing.
+    std::vector<Handle<Sprite>> PicturesOf(const Template& layout);
 
 private:
     friend class Runtime;

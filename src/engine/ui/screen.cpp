@@ -116,6 +116,13 @@ void PrepareToDraw(const Node& root) {
     Runtime::Current().GetPlatform().display.Prepare(textures);
 }
 
+void PrepareToDraw(const std::vector<Handle<Sprite>>& pictures) {
+    std::vector<std::shared_ptr<const Texture>> textures;
+    textures.reserve(pictures.size());
+    for (const Handle<Sprite>& picture : pictures) textures.push_back(picture->texture);
+    Runtime::Current().GetPlatform().display.Prepare(textures);
+}
+
 HitMap::HitMap() {
     for (const auto& [graphic, rect, presentation] : CollectShown()) {
         if (!graphic->raycastTarget || !presentation.takesHits) continue;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/draw.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/node.h"
 #include "engine/ui/align.h"
 #include "engine/ui/canvas.h"
@@ -26,6 +27,8 @@ DrawList DrawScreen();
 /// Tells the display that the pictures at and below `root`, shown now or not, will be drawn soon. Only a
 /// hint: nothing that is drawn changes, whether or not they are made ready in time.
 void PrepareToDraw(const Node& root);
+/// The same for pictures that nothing shows yet. They are made ready only while somebody holds them.
+void PrepareToDraw(const std::vector<Handle<Sprite>>& pictures);
 
 /// What can be hit right now. Make one and ask it about many points; it does not follow later changes.
 class HitMap {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
 #include "framework/core/adr_res_manager.h"
 #include "framework/core/audio_config.h"
 #include "framework/core/utils.h"
@@ -32,6 +33,8 @@ void UIPopupPage::InitEvent() {
         Child("Image")->SetActive(isFramed);
         titleTmp->GetNode().SetActive(isFramed);
     }
+    // The popup is hosted once the screen behind it has been captured, a frame from now at the soonest.
+    PreparePopup();
     Subscribe(EventId_ChangePopupTitle, [this](const std::string& title) { titleTmp->SetText(title); });
 }
 
@@ -54,10 +57,19 @@ void UIPopupPage::InitView() {
     if (!curItem) return LoadPopup();
     // A close that the old popup still has coming must not take the new one with it.
     curItem->SetOnClosedListener(nullptr);
+    PreparePopup();
     FadeTo(0, kFadeLength).Then(this, [this] {
         DestroyPopup();
         LoadPopup();
     });
+}
+
+void UIPopupPage::PreparePopup() {
+    const PopupRequest request = Request();
+    Assets& assets = Runtime::Current().GetAssets();
+    const Handle<Template> layout = request ? assets.LoadedTemplate(request->viewPath) : nullptr;
+    comingPictures_ = layout ? assets.PicturesOf(*layout) : std::vector<Handle<Sprite>>{};
+    PrepareToDraw(comingPictures_);
 }
 
 void UIPopupPage::LoadPopup() {
@@ -79,6 +91,7 @@ void UIPopupPage::Host(const Template& layout, const PopupRequest& request) {
         OnLoadFailed();
         throw;
     }
+    comingPictures_.clear();
     curItem->SetOnClosedListener({this, [this] { Close(true, PopupType::None); }});
     titleTmp->SetText("");
     FadeTo(1, kFadeLength);

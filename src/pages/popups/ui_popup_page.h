@@ -35,6 +35,9 @@ public:
 private:
     PopupRequest Request() const { return Data().Or<PopupRequest>(); }
     void ShowBackdrop(const ScreenBlurEffect::Capture& capture);
+    /// Asks for the pictures of the request's layout, if it has been loaded before, while the popup is on its
+    /// way.
+    void PreparePopup();
     void LoadPopup();
     void Host(const Engine::Template& layout, const PopupRequest& request);
     void OnLoadFailed();
@@ -47,6 +50,8 @@ private:
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<PopupItem> curItem;
     Engine::Tween fade_;
+    /// Held until the popup is hosted, so that they are made ready.
+    std::vector<Engine::Handle<Engine::Sprite>> comingPictures_;
     bool isLeaving_ = false;
 };
 

@@ -118,6 +118,33 @@ TEST_F(TemplateTest, ALoadAnswersInTheNextFrameAndATemplatePinsNoTexture) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(TemplateTest, NamesThePicturesOfAnInstanceWithoutBuildingOne) {
+    files.Put("ui/Door.yaml", R"(
+sheet: room
+art: door
+Text: {text: knob}
+/Plain: {Image: {color: "#102030"}}
+/Knob: {Image: {sprite: room#knob}}
+/Elsewhere: {RawImage: {texture: room#door}}
+)");
+    Assets& assets = GetRuntime().GetAssets();
+    EXPECT_FALSE(assets.LoadedTemplate("ui/Door"));
+    const Handle<Template> door = assets.Load<Template>("ui/Door");
+    ASSERT_EQ(assets.LoadedTemplate("ui/Door"), door);
+
+    const std::vector<Handle<Sprite>> pictures = assets.PicturesOf(*door);
+    std::vector<std::string> files;
+    for (const Handle<Sprite>& picture : pictures) files.push_back(picture->texture->file);
+    // The text's word is an id of the sheet too; naming one picture too many is harmless.
+    EXPECT_THAT(files, testing::IsSupersetOf({"door.png", "knob.png"}));
+    EXPECT_THAT(files, testing::Each(testing::AnyOf("door.png", "knob.png")));
+
+    // An instance shows the very sprites, so that what was made ready is what is drawn.
+    const auto instance = door->Instantiate();
+    EXPECT_THAT(pictures, testing::Contains(instance->Get<Image>()->sprite));
+    EXPECT_THAT(pictures, testing::Contains(instance->Get<Image>("Knob")->sprite));
+}
+
 TEST_F(TemplateTest, ALoadThatAnAnswerAsksForComesInTheSameFrameAfterIt) {
     files.Put("ui/Door.yaml", "{}");
     files.Put("ui/Window.yaml", "{}");
