@@ -1,7 +1,5 @@
 #include "levelengine/choose_window.h"
 
-#include "engine/ui/layout.h"
-
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/layout.h"
@@ -56,8 +54,6 @@ void ChooseWindow::OnShow(Seconds delay) {
 
 void ChooseWindow::DelayShow() {
     SetShown(true);
-    // The answers stand where the template's layout puts them from the first frame that shows them.
-    RebuildLayout(GetNode());
     OnReset();
     ShowFinish();
 }
