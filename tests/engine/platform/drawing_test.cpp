@@ -199,7 +199,9 @@ TEST_F(Drawing, NeitherDrawsNorDecodesWhatAnOpaqueCoverOfTheScreenHides) {
         const std::vector<int> seen =
             ColourAt({Quad(kScreenRect, kWhite, std::make_shared<Texture>(under)), each.cover}, {});
         EXPECT_EQ(counted.Reads(under), each.hides ? 0 : 1) << under;
-        if (each.hides) EXPECT_EQ(seen, ColourAt({each.cover}, {})) << under;
+        if (each.hides) {
+            EXPECT_EQ(seen, ColourAt({each.cover}, {})) << under;
+        }
     }
 
     // What lies above a cover is drawn over it.
