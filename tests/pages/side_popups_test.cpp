@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/graphic.h"
 #include "framework/core/audio_manager.h"
 #include "framework/core/pub_sub_manager.h"
 #include "framework/ui/popup_data.h"
@@ -244,6 +245,41 @@ TEST_F(SidePopups, AFlipBookShowsOneFrameAtATimeAndStartsOver) {
 TEST(ShopPrice, HasNoTrailingZeros) {
     EXPECT_EQ(PriceText(1999), "$19.99");
     EXPECT_EQ(PriceText(500), "$5");
+}
+
+struct PopupPictures : testing::Test {
+    Testing::PreparingDisplay display;
+    Testing::GameUnderTest game{{.game = {.display = &display}}};
+};
+
+TEST_F(PopupPictures, AreAskedForWhileAPopupShownBeforeIsOnItsWay) {
+    const auto isHosted = [] {
+        return static_cast<bool>(Runtime::Current().Root().FindDescendant("PopupSetting"));
+    };
+    std::vector<bool> wasHosted;
+    display.onPrepare = [&] { wasHosted.push_back(isHosted()); };
+    ASSERT_TRUE(game.Play("tap BtnSetting \n tap Music \n tap BtnReturn \n expect PopupSetting hidden"));
+
+    const std::size_t before = display.calls.size();
+    ASSERT_TRUE(game.Play("tap BtnSetting \n tap Music"));
+    std::vector<std::shared_ptr<const Texture>> shown;
+    for (const auto& graphic : Runtime::Current()
+                                   .Root()
+                                   .FindDescendant("PopupSetting")
+                                   ->GetAllInChildren<Graphic>(Descendants::All))
+        graphic->AddPictures(shown);
+    const auto asked = std::find_if(display.calls.begin() + static_cast<std::ptrdiff_t>(before),
+                                    display.calls.end(), [&](const auto& call) {
+                                        return std::ranges::any_of(call, [&](const auto& texture) {
+                                            return std::ranges::find(shown, texture.lock()) != shown.end();
+                                        });
+                                    });
+    ASSERT_NE(asked, display.calls.end());
+    EXPECT_FALSE(wasHosted.at(static_cast<std::size_t>(asked - display.calls.begin())));
+    // Asked for before it was hosted, and none that it does not show.
+    for (const auto& texture : *asked) {
+        EXPECT_NE(std::ranges::find(shown, texture.lock()), shown.end());
+    }
 }
 
 }  // namespace
