@@ -48,32 +48,33 @@ def scene_time(clues, words):
     )
 
 
-def _clue_count(node):
+def _sum_over(node, entry):
+    """Sums `entry(key, value)` over the entries of every mapping at the top of a template tree."""
     if isinstance(node, list):
-        return sum(map(_clue_count, node))
+        return sum(_sum_over(each, entry) for each in node)
     if not isinstance(node, dict):
         return 0
-    count = 0
-    for key, value in node.items():
-        if key == "clues" and isinstance(value, dict):
-            count += len(value) + sum(map(_clue_count, value.values()))
-        else:
-            count += (isinstance(value, dict) and value.get("use") == _CLUE) + _clue_count(value)
-    return count
+    return sum(entry(key, value) for key, value in node.items())
+
+
+def _clue_count(node):
+    return _sum_over(node, _clues_in)
+
+
+def _clues_in(key, value):
+    if key == "clues" and isinstance(value, dict):
+        return len(value) + sum(map(_clue_count, value.values()))
+    return (isinstance(value, dict) and value.get("use") == _CLUE) + _clue_count(value)
 
 
 def _words(node):
-    if isinstance(node, list):
-        return sum(map(_words, node))
-    if not isinstance(node, dict):
-        return 0
-    count = 0
-    for key, value in node.items():
-        if key in _SHOWN_WORDS or key == "lines":
-            count += _count_words(value)
-        else:
-            count += _words(value)
-    return count
+    return _sum_over(node, _words_in)
+
+
+def _words_in(key, value):
+    if key in _SHOWN_WORDS or key == "lines":
+        return _count_words(value)
+    return _words(value)
 
 
 def _count_words(value):
