@@ -120,6 +120,7 @@ public:
 
         std::vector<double> memory;
         Drive::PlayEveryLevel(game_.driver, playthroughs, [&](int level) {
+            lastLevel_ = level;
             memory.push_back(MemoryMib());
             if (std::exchange(isBusiestLevel_, false)) busiestLevel_ = level;
         });
@@ -147,10 +148,19 @@ private:
         const DrawList list = DrawScreen();
         std::vector<const Texture*> shown = ShownTextures(list);
         const bool loads = !std::ranges::includes(shown_, shown);
+        std::vector<const Texture*> fresh;
+        if (isDetailed_) std::ranges::set_difference(shown, shown_, std::back_inserter(fresh));
         shown_ = std::move(shown);
         const bool isPreparing = game_.window.IsPreparing();
+        const double drawStart = NowMs();
         if (loads || opening_ || isPreparing) game_.window.Present(list);
         const double length = NowMs() - tickStart_;
+        if (isDetailed_ && (opening_ || (loads && IsShown("Obj_scene")))) {
+            std::fprintf(stderr, "%s after %d: %.1f ms (tick %.1f)%s", opening_ ? "opening" : "frame",
+                         lastLevel_, length, drawStart - tickStart_, IsShown("UIPopup") ? " popup" : "");
+            for (const Texture* texture : fresh) std::fprintf(stderr, " %s", texture->file.c_str());
+            std::fprintf(stderr, "\n");
+        }
         if (isPreparing && !loads && !opening_) {
             std::this_thread::sleep_for(
                 std::chrono::duration<double, std::milli>(kTick.count() * 1000 - length));
@@ -205,6 +215,9 @@ private:
     std::size_t mostQuads_ = 0;
     bool isBusiestLevel_ = false;
     int busiestLevel_ = 0;
+    int lastLevel_ = 0;
+    /// With BENCH_DETAIL set, each timed frame is written to the standard error with what it brought in.
+    bool isDetailed_ = std::getenv("BENCH_DETAIL") != nullptr;
 };
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "pages/coin_ani_item.h"
 #include "pages/page_tools.h"
 #include "pages/shop_item.h"
+#include "services/ads/ad_manager.h"
+#include "services/desktop/sdk_window.h"
 #include "support/game_under_test.h"
 
 namespace Kestrune {
@@ -280,6 +282,34 @@ TEST_F(PopupPictures, AreAskedForWhileAPopupShownBeforeIsOnItsWay) {
     for (const auto& texture : *asked) {
         EXPECT_NE(std::ranges::find(shown, texture.lock()), shown.end());
     }
+}
+
+// A popup and an advert each wait for their pictures, but not for long.
+TEST_F(PopupPictures, AndAdvertsWaitForTheirPicturesButNotForLong) {
+    const auto isShown = [](std::string_view name) {
+        return static_cast<bool>(Runtime::Current().Root().FindDescendant(name));
+    };
+    const auto isAdvertShown = [] {
+        return static_cast<bool>(Runtime::Current().Root().TryGetInChildren<SdkWindow>());
+    };
+    display.isReady = false;
+    ASSERT_TRUE(game.Play("tap BtnSetting \n wait 0.15"));
+    EXPECT_FALSE(isShown("PopupSetting"));
+    display.isReady = true;
+    ASSERT_TRUE(game.Play("wait 0.05"));
+    EXPECT_TRUE(isShown("PopupSetting"));
+    ASSERT_TRUE(game.Play("tap BtnReturn \n expect PopupSetting hidden"));
+
+    // Never ready: it is shown all the same, in time.
+    display.isReady = false;
+    ASSERT_TRUE(
+        game.Play("tap BtnSetting \n wait 0.5 \n expect PopupSetting shown \n tap BtnReturn \n wait 1"));
+
+    AdManager::instance().ShowFullAd();
+    ASSERT_TRUE(game.Play("wait 0.15"));
+    EXPECT_FALSE(isAdvertShown());
+    ASSERT_TRUE(game.Play("wait 0.25"));
+    EXPECT_TRUE(isAdvertShown());
 }
 
 }  // namespace

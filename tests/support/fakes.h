@@ -46,6 +46,8 @@ public:
     std::vector<Call> calls;
     /// Runs at each call, before it is kept.
     std::function<void()> onPrepare;
+    /// What it answers when asked whether pictures are ready.
+    bool isReady = true;
 
     float PixelScale() const override { return 1; }
     Engine::Pixels Capture(const Engine::DrawList& list, int width, int height) override {
@@ -54,6 +56,9 @@ public:
     void Prepare(const std::vector<std::shared_ptr<const Engine::Texture>>& textures) override {
         if (onPrepare) onPrepare();
         calls.emplace_back(textures.begin(), textures.end());
+    }
+    bool IsReady(const std::vector<std::shared_ptr<const Engine::Texture>>& /*textures*/) const override {
+        return isReady;
     }
 
 private:

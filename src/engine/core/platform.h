@@ -40,6 +40,11 @@ public:
     /// Says that these textures will be drawn soon, so that their pictures can be made ready beforehand. Only
     /// a hint: a frame is drawn the same whether or not they were ready in time.
     virtual void Prepare(const std::vector<std::shared_ptr<const Texture>>& /*textures*/) {}
+    /// Whether the pictures of these textures are ready, so that a frame that first draws them waits for
+    /// none. A display that never waits for a picture is always ready.
+    virtual bool IsReady(const std::vector<std::shared_ptr<const Texture>>& /*textures*/) const {
+        return true;
+    }
 };
 
 enum class FontWeight { Regular, Bold };

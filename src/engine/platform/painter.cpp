@@ -189,6 +189,12 @@ bool Painter::IsPreparing() const {
     return !wanted_.empty() || decoders_.IsBusy();
 }
 
+bool Painter::IsReady(const std::vector<std::shared_ptr<const Texture>>& textures) const {
+    return std::ranges::all_of(textures, [this](const auto& texture) {
+        return !texture || texture->file.empty() || files_.contains(texture->file);
+    });
+}
+
 std::size_t Painter::UploadedBytes() const {
     return uploads_->bytes;
 }
@@ -275,6 +281,14 @@ std::size_t Painter::UploadShown(const DrawList& list) {
         }
     }
     while (!due_.empty()) Receive(true);
+    // What a cover hides shows again when the cover goes, so it is let go of after all else beyond this
+    // frame.
+    for (std::size_t at = 0; at < first; ++at) {
+        const Batch& batch = list[at];
+        Upload* upload = batch.texture && IsShown(batch) ? Find(*batch.texture) : nullptr;
+        if (upload && upload->place)
+            uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload->place);
+    }
     return first;
 }
 

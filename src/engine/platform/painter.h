@@ -42,6 +42,8 @@ public:
     void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Whether pictures asked for ahead are still being decoded, or wait for a frame to upload them.
     bool IsPreparing() const;
+    /// Whether drawing these textures now would wait for no picture: each is uploaded, or known to be missing.
+    bool IsReady(const std::vector<std::shared_ptr<const Texture>>& textures) const;
 
     /// The bytes of the uploads kept now.
     std::size_t UploadedBytes() const;

@@ -196,6 +196,10 @@ void Window::Prepare(const std::vector<std::shared_ptr<const Texture>>& textures
     parts_->GetPainter().Prepare(textures);
 }
 
+bool Window::IsReady(const std::vector<std::shared_ptr<const Texture>>& textures) const {
+    return parts_->GetPainter().IsReady(textures);
+}
+
 bool Window::IsPreparing() const {
     return parts_->GetPainter().IsPreparing();
 }

@@ -30,6 +30,7 @@ public:
     float PixelScale() const override;
     Pixels Capture(const DrawList& list, int width, int height) override;
     void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures) override;
+    bool IsReady(const std::vector<std::shared_ptr<const Texture>>& textures) const override;
     /// Whether pictures asked for ahead are still on their way to the renderer.
     bool IsPreparing() const;
 

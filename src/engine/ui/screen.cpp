@@ -1,8 +1,10 @@
 #include "engine/ui/screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
+#include "engine/anim/tween.h"
 #include "engine/scene/runtime.h"
 
 namespace Engine {
@@ -116,11 +118,38 @@ void PrepareToDraw(const Node& root) {
     Runtime::Current().GetPlatform().display.Prepare(textures);
 }
 
-void PrepareToDraw(const std::vector<Handle<Sprite>>& pictures) {
+namespace {
+
+std::vector<std::shared_ptr<const Texture>> TexturesOf(const std::vector<Handle<Sprite>>& pictures) {
     std::vector<std::shared_ptr<const Texture>> textures;
     textures.reserve(pictures.size());
     for (const Handle<Sprite>& picture : pictures) textures.push_back(picture->texture);
-    Runtime::Current().GetPlatform().display.Prepare(textures);
+    return textures;
+}
+
+void WaitToDraw(const Object& owner, std::vector<Handle<Sprite>> pictures, int framesLeft, Callback<> then) {
+    if (framesLeft <= 0 || IsReadyToDraw(pictures)) return then();
+    Tween::Wait(owner, kNextFrame)
+        .IgnoreTimeScale()
+        .Then(
+            {&owner, [&owner, pictures = std::move(pictures), framesLeft, then = std::move(then)]() mutable {
+                 WaitToDraw(owner, std::move(pictures), framesLeft - 1, std::move(then));
+             }});
+}
+
+}  // namespace
+
+void PrepareToDraw(const std::vector<Handle<Sprite>>& pictures) {
+    Runtime::Current().GetPlatform().display.Prepare(TexturesOf(pictures));
+}
+
+bool IsReadyToDraw(const std::vector<Handle<Sprite>>& pictures) {
+    return Runtime::Current().GetPlatform().display.IsReady(TexturesOf(pictures));
+}
+
+void WhenReadyToDraw(const Object& owner, std::vector<Handle<Sprite>> pictures, Seconds longest,
+                     Callback<> then) {
+    WaitToDraw(owner, std::move(pictures), static_cast<int>(std::ceil(longest / kTick)), std::move(then));
 }
 
 HitMap::HitMap() {

@@ -29,6 +29,13 @@ DrawList DrawScreen();
 void PrepareToDraw(const Node& root);
 /// The same for pictures that nothing shows yet. They are made ready only while somebody holds them.
 void PrepareToDraw(const std::vector<Handle<Sprite>>& pictures);
+/// Whether the display has these pictures ready, so that the frame that first shows them waits for none.
+bool IsReadyToDraw(const std::vector<Handle<Sprite>>& pictures);
+/// Runs `then` once the display has these pictures ready, but no later than `longest` from now, counted in
+/// frames whether or not the game is paused; in this call if they are ready now. Nothing runs if `owner` goes
+/// first.
+void WhenReadyToDraw(const Object& owner, std::vector<Handle<Sprite>> pictures, Seconds longest,
+                     Callback<> then);
 
 /// What can be hit right now. Make one and ask it about many points; it does not follow later changes.
 class HitMap {

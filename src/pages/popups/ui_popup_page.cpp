@@ -15,6 +15,9 @@ using namespace Engine;
 namespace {
 
 constexpr Seconds kFadeLength = 0.25s;
+/// How long a popup may wait for its pictures before it is shown without them ready, while the backdrop fades
+/// in.
+constexpr Seconds kLongestPictureWait = 0.3s;
 
 }  // namespace
 
@@ -75,8 +78,14 @@ void UIPopupPage::PreparePopup() {
 void UIPopupPage::LoadPopup() {
     const PopupRequest request = Request();
     if (!request) return OnLoadFailed();
+    // A popup shown for the first time names its pictures only now.
     const auto onLoaded = [this, request](const Handle<Template>& layout) {
-        if (request == Request() && !isLeaving_) Host(*layout, request);
+        comingPictures_ = Runtime::Current().GetAssets().PicturesOf(*layout);
+        PrepareToDraw(comingPictures_);
+        WhenReadyToDraw(*this, comingPictures_, kLongestPictureWait,
+                        {this, [this, request, layout] {
+                             if (request == Request() && !isLeaving_) Host(*layout, request);
+                         }});
     };
     AdrRes::AdrResManager::LoadAssetAsync<Template>(request->viewPath, this, onLoaded,
                                                     {this, &UIPopupPage::OnLoadFailed});

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "framework/core/config_data.h"
 #include "framework/core/global_config.h"
@@ -19,6 +20,9 @@ using Outcome = SdkWindow::Outcome;
 namespace {
 
 constexpr const char* kBusy = "another window is open";
+/// How long an advert may wait for its pictures, while the game goes on beneath, before it opens without
+/// them.
+constexpr Seconds kLongestPictureWait = 0.3s;
 
 void Send(std::string_view message, std::string text = {}) {
     Runtime::Current().SendMessage(kSdkReceiver, message, std::move(text));
@@ -28,10 +32,14 @@ System& GetSystem() {
     return Runtime::Current().GetPlatform().system;
 }
 
-Ref<Node> Instantiate(std::string_view layout) {
+Handle<Template> Layout(std::string_view layout) {
     const auto found = Runtime::Current().GetAssets().Load<Template>(fmt::format("ui/sdk/{}", layout));
     if (!found) throw Error("the SDK's layout {} is missing", layout);
-    return found->Instantiate();
+    return found;
+}
+
+Ref<Node> Instantiate(std::string_view layout) {
+    return Layout(layout)->Instantiate();
 }
 
 const std::string& TextArgument(const SdkCall& call, std::size_t index) {
@@ -101,20 +109,20 @@ void DesktopSdk::CallCommon(const SdkCall& call) {
 }
 
 void DesktopSdk::ShowReward() {
-    const auto interlude = OpenInterlude("reward");
-    if (!interlude) return Send("onRewardVideoShowFail", kBusy);
-    interlude->onClosed = {this, [](Outcome outcome) {
-                               if (outcome == Outcome::Accepted) Send("onRewardVideoFinish");
-                               Send("onRewardVideoClose");
-                           }};
-    Send("onRewardVideoShow");
+    OpenInterlude("reward", "onRewardVideoShowFail", [this](SdkInterlude& interlude) {
+        interlude.onClosed = {this, [](Outcome outcome) {
+                                  if (outcome == Outcome::Accepted) Send("onRewardVideoFinish");
+                                  Send("onRewardVideoClose");
+                              }};
+        Send("onRewardVideoShow");
+    });
 }
 
 void DesktopSdk::ShowInterstitial() {
-    const auto interlude = OpenInterlude("interstitial");
-    if (!interlude) return Send("onInterstitialShowFail", kBusy);
-    interlude->onClosed = {this, [] { Send("onInterstitialClose"); }};
-    Send("onInterstitialShow");
+    OpenInterlude("interstitial", "onInterstitialShowFail", [this](SdkInterlude& interlude) {
+        interlude.onClosed = {this, [] { Send("onInterstitialClose"); }};
+        Send("onInterstitialShow");
+    });
 }
 
 void DesktopSdk::ShowBanner() {
@@ -177,15 +185,26 @@ void DesktopSdk::VibrateCancel() {
 }
 
 Ref<SdkWindow> DesktopSdk::Open(std::string_view layout) {
-    if (window_) return nullptr;
+    if (window_ || isOpening_) return nullptr;
     window_ = Instantiate(layout)->Get<SdkWindow>();
     return window_;
 }
 
-Ref<SdkWindow> DesktopSdk::OpenInterlude(std::string_view layout) {
-    const auto interlude = Open(layout).As<SdkInterlude>();
-    if (interlude) interlude->ShowPoster(interludesShown_++);
-    return interlude;
+// An advert covers the screen with large pictures: it opens once they are decoded, so that no frame waits.
+void DesktopSdk::OpenInterlude(std::string_view layout, std::string_view failure,
+                               std::function<void(SdkInterlude&)> opened) {
+    if (window_ || isOpening_) return Send(failure, kBusy);
+    const Handle<Template> found = Layout(layout);
+    std::vector<Handle<Sprite>> pictures = Runtime::Current().GetAssets().PicturesOf(*found);
+    PrepareToDraw(pictures);
+    isOpening_ = true;
+    WhenReadyToDraw(*this, std::move(pictures), kLongestPictureWait,
+                    {this, [this, found, layout = std::string(layout), opened = std::move(opened)] {
+                         isOpening_ = false;
+                         const auto interlude = Open(layout).As<SdkInterlude>();
+                         interlude->ShowPoster(interludesShown_++);
+                         opened(*interlude);
+                     }});
 }
 
 }  // namespace Kestrune

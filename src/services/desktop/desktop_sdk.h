@@ -2,6 +2,7 @@
 // own world, purchases are free, and analytics stay in a file in the data folder.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 namespace Kestrune {
 
 class SdkWindow;
+class SdkInterlude;
 
 class DesktopSdk final : public SdkHost, public Engine::Object {
 public:
@@ -32,7 +34,9 @@ private:
 
     /// Empty while another window is open.
     Engine::Ref<SdkWindow> Open(std::string_view layout);
-    Engine::Ref<SdkWindow> OpenInterlude(std::string_view layout);
+    /// Opens a poster and a countdown, or sends `failure` if another window is open or opening.
+    void OpenInterlude(std::string_view layout, std::string_view failure,
+                       std::function<void(SdkInterlude&)> opened);
     std::string Receipt(const std::string& productId);
 
     Engine::Ref<SdkWindow> window_;
@@ -40,6 +44,8 @@ private:
     /// Owns the delayed calls of a vibration pattern.
     Engine::Ref<Engine::Component> vibrator_;
     int interludesShown_ = 0;
+    /// While an advert waits for its pictures.
+    bool isOpening_ = false;
     int ordersTaken_ = 0;
 };
 

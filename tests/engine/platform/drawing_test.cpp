@@ -211,6 +211,28 @@ TEST_F(Drawing, NeitherDrawsNorDecodesWhatAnOpaqueCoverOfTheScreenHides) {
                 IsAbout(0, 127, 128));
 }
 
+// A popup over a scene: the scene shows again when it goes.
+TEST_F(Drawing, LetsGoOfWhatAnOpaqueCoverHidesOnlyAfterAllElse) {
+    OffscreenDisplay roomForTwo{counted, 2 * 64 * 64 * 4};
+    for (const char* name : {"scene.png", "older.png", "new.png"}) files.Put(name, PngOf(Square(255, 0, 0)));
+    const auto draw = [&](std::initializer_list<std::string> files) {
+        DrawList list;
+        for (const std::string& file : files) {
+            list.push_back(file == "cover" ? Quad(kScreenRect, {0, 0, 0, 1})
+                                           : Quad(kScreenRect, kWhite, std::make_shared<Texture>(file)));
+        }
+        roomForTwo.Capture(list, 8, 8);
+    };
+    draw({"scene.png"});
+    draw({"older.png"});
+    draw({"scene.png", "cover"});
+    draw({"new.png"});
+    draw({"scene.png"});
+    EXPECT_EQ(counted.Reads("scene.png"), 1);
+    draw({"older.png"});
+    EXPECT_EQ(counted.Reads("older.png"), 2);
+}
+
 TEST_F(Drawing, DecodesAheadWhatIsPreparedAndDropsWhatHasGoneMeanwhile) {
     files.Put("ahead.png", PngOf(Square(0, 0, 255)));
     files.Put("late.png", PngOf(Square(255, 0, 0)));
