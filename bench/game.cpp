@@ -137,6 +137,7 @@ public:
 
 private:
     void NoteEvent(std::string_view id) {
+        if (isDetailed_ && opening_) frameEvents_.append(" ").append(id);
         if (id == "EventId_PlayLevelGame" || id == "EventId_StartNextLevel") opening_ = 0;
         if (id == "EventId_GameLevelLoadComplete") hasOpened_ = opening_.has_value();
     }
@@ -159,6 +160,7 @@ private:
             std::fprintf(stderr, "%s after %d: %.1f ms (tick %.1f)%s", opening_ ? "opening" : "frame",
                          lastLevel_, length, drawStart - tickStart_, IsShown("UIPopup") ? " popup" : "");
             for (const Texture* texture : fresh) std::fprintf(stderr, " %s", texture->file.c_str());
+            std::fprintf(stderr, " |%s", std::exchange(frameEvents_, {}).c_str());
             std::fprintf(stderr, "\n");
         }
         if (isPreparing && !loads && !opening_) {
@@ -216,6 +218,7 @@ private:
     bool isBusiestLevel_ = false;
     int busiestLevel_ = 0;
     int lastLevel_ = 0;
+    std::string frameEvents_;
     /// With BENCH_DETAIL set, each timed frame is written to the standard error with what it brought in.
     bool isDetailed_ = std::getenv("BENCH_DETAIL") != nullptr;
 };

@@ -10,9 +10,6 @@ namespace {
 constexpr int kMaxPictureSide = 16384;
 /// A frame rarely brings in more than a dozen pictures, and most of them are small.
 constexpr unsigned kMostDecoders = 4;
-/// Pictures decoded ahead are uploaded by the frames drawn meanwhile, this many bytes a frame at most (and
-/// one picture at least), so that no one frame takes them all.
-constexpr std::size_t kAheadUploadsPerFrame = std::size_t{8} << 20;
 
 using OwnedTexture = Sdl::Owned<SDL_Texture, SDL_DestroyTexture>;
 
@@ -165,8 +162,7 @@ void Painter::Prepare(const std::vector<std::shared_ptr<const Texture>>& texture
         if (!texture || texture->file.empty()) continue;
         if (const auto found = files_.find(texture->file); found != files_.end()) {
             // Kept from being let go before it is drawn.
-            if (const auto& place = found->second->place)
-                uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *place);
+            if (found->second->texture) MarkAhead(*found->second);
             continue;
         }
         wanted_[texture->file].push_back(texture);
@@ -281,15 +277,25 @@ std::size_t Painter::UploadShown(const DrawList& list) {
         }
     }
     while (!due_.empty()) Receive(true);
-    // What a cover hides shows again when the cover goes, so it is let go of after all else beyond this
-    // frame.
+    // Beyond this frame, what was asked for ahead is let go of last, the newest last of all: it is wanted
+    // soon. Before it goes what a cover hides, which shows again when the cover goes; and before that, all
+    // else.
     for (std::size_t at = 0; at < first; ++at) {
         const Batch& batch = list[at];
-        Upload* upload = batch.texture && IsShown(batch) ? Find(*batch.texture) : nullptr;
-        if (upload && upload->place)
-            uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload->place);
+        if (Upload* upload = batch.texture && IsShown(batch) ? Find(*batch.texture) : nullptr)
+            KeepLonger(*upload);
     }
+    std::erase_if(ahead_, [this](const std::string& file) {
+        const auto found = files_.find(file);
+        if (found == files_.end() || !found->second->isAhead) return true;
+        KeepLonger(*found->second);
+        return false;
+    });
     return first;
+}
+
+void Painter::KeepLonger(Upload& upload) {
+    if (upload.place) uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload.place);
 }
 
 bool Painter::CoversScreen(const Batch& batch) {
@@ -324,8 +330,12 @@ void Painter::Receive(Decoders::Picture picture) {
         const bool isAlive = !wanted.empty() && std::ranges::any_of(wanted.mapped(), [](const auto& texture) {
             return !texture.expired();
         });
-        const std::size_t bytes = picture.pixels ? picture.pixels->rgba.size() : 0;
-        if (!isAlive || !picture.pixels || aheadBytes_ + bytes > textureBudget_) return;
+        if (!isAlive || !picture.pixels) return;
+        // Pictures asked for later are wanted sooner.
+        const std::size_t bytes = picture.pixels->rgba.size();
+        while (aheadBytes_ + bytes > textureBudget_ && LetGoOfOldestAhead()) {
+        }
+        if (aheadBytes_ + bytes > textureBudget_) return;
     }
     auto& upload = files_[picture.file];
     if (!upload) {
@@ -343,8 +353,25 @@ void Painter::Receive(Decoders::Picture picture) {
     if (isDue) return Touch(*upload);
     // Not let go in this frame, nor counted as drawn.
     upload->drawnInFrame = frame_;
-    if (upload->place) uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload->place);
-    if (!std::exchange(upload->isAhead, true)) aheadBytes_ += upload->Bytes();
+    MarkAhead(*upload);
+}
+
+void Painter::MarkAhead(Upload& upload) {
+    KeepLonger(upload);
+    if (std::exchange(upload.isAhead, true)) return;
+    aheadBytes_ += upload.Bytes();
+    ahead_.push_back(upload.file);
+}
+
+bool Painter::LetGoOfOldestAhead() {
+    while (!ahead_.empty()) {
+        const auto found = files_.find(ahead_.front());
+        ahead_.pop_front();
+        if (found == files_.end() || !found->second->isAhead) continue;
+        LetGo(*found->second);
+        return true;
+    }
+    return false;
 }
 
 void Painter::Touch(Upload& upload) {
@@ -355,15 +382,25 @@ void Painter::Touch(Upload& upload) {
 
 void Painter::Trim() {
     auto& recent = uploads_->recent;
-    while (uploads_->bytes > textureBudget_ && !recent.empty() && recent.back()->drawnInFrame != frame_) {
-        Upload& oldest = *recent.back();
-        if (std::exchange(oldest.isAhead, false)) aheadBytes_ -= oldest.Bytes();
-        // A texture lets go of its own, so that the next draw finds it new.
-        if (oldest.owner != nullptr) {
-            oldest.owner->upload.reset();
+    // Letting go of one takes it out of the list, and leaves `kept` where it was.
+    auto kept = recent.end();
+    while (uploads_->bytes > textureBudget_ && kept != recent.begin()) {
+        Upload& oldest = **std::prev(kept);
+        if (oldest.drawnInFrame == frame_) {
+            --kept;
         } else {
-            files_.erase(oldest.file);
+            LetGo(oldest);
         }
+    }
+}
+
+void Painter::LetGo(Upload& upload) {
+    if (std::exchange(upload.isAhead, false)) aheadBytes_ -= upload.Bytes();
+    // A texture lets go of its own, so that the next draw finds it new.
+    if (upload.owner != nullptr) {
+        upload.owner->upload.reset();
+    } else {
+        files_.erase(upload.file);
     }
 }
 

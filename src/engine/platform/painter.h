@@ -10,6 +10,7 @@
 // a batch that covers the whole screen with opaque pixels is neither drawn nor decoded.
 #pragma once
 
+#include <deque>
 #include <list>
 #include <map>
 #include <set>
@@ -42,7 +43,8 @@ public:
     void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Whether pictures asked for ahead are still being decoded, or wait for a frame to upload them.
     bool IsPreparing() const;
-    /// Whether drawing these textures now would wait for no picture: each is uploaded, or known to be missing.
+    /// Whether drawing these textures now would wait for no picture: each is uploaded, or known to be
+    /// missing.
     bool IsReady(const std::vector<std::shared_ptr<const Texture>>& textures) const;
 
     /// The bytes of the uploads kept now.
@@ -74,8 +76,15 @@ private:
     void ForgetAbandoned();
     /// Marks it drawn in this frame.
     void Touch(Upload& upload);
+    /// Moves it to the end of the uploads that are let go of last, without marking it drawn.
+    void KeepLonger(Upload& upload);
+    /// Counts it as uploaded ahead until it is drawn.
+    void MarkAhead(Upload& upload);
     /// Lets go of the uploads drawn longest ago while there are too many, but never of one in this frame.
     void Trim();
+    void LetGo(Upload& upload);
+    /// Of those uploaded ahead and not drawn since; false if there is none.
+    bool LetGoOfOldestAhead();
 
     const AssetFiles& assets_;
     std::size_t textureBudget_;
@@ -87,6 +96,8 @@ private:
     std::map<std::string, std::vector<std::weak_ptr<const Texture>>> wanted_;
     /// Of those uploaded ahead and not yet drawn.
     std::size_t aheadBytes_ = 0;
+    /// Their files, in the order they were uploaded; some may have been drawn or let go of since.
+    std::deque<std::string> ahead_;
     /// The files that this frame waits for.
     std::set<std::string> due_;
     /// Counts the lists drawn.

@@ -233,6 +233,27 @@ TEST_F(Drawing, LetsGoOfWhatAnOpaqueCoverHidesOnlyAfterAllElse) {
     EXPECT_EQ(counted.Reads("older.png"), 2);
 }
 
+TEST_F(Drawing, MakesRoomForWhatIsAskedForAheadByLettingGoOfWhatWasAskedForLongestAgo) {
+    OffscreenDisplay roomForTwo{counted, 2 * 64 * 64 * 4};
+    roomForTwo.Capture({}, 8, 8);
+    std::vector<std::shared_ptr<const Texture>> held;
+    for (const char* name : {"first.png", "second.png", "third.png"}) {
+        files.Put(name, PngOf(Square(255, 0, 0)));
+        held.push_back(std::make_shared<Texture>(name));
+        roomForTwo.Prepare({held.back()});
+        for (int frame = 0; frame < 1000 && roomForTwo.IsPreparing(); ++frame) {
+            roomForTwo.Capture({}, 8, 8);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    roomForTwo.Capture({Quad(kScreenRect, kWhite, held[1]), Quad(kScreenRect, {1, 1, 1, 0.5F}, held[2])}, 8,
+                       8);
+    EXPECT_EQ(counted.Reads("second.png"), 1);
+    EXPECT_EQ(counted.Reads("third.png"), 1);
+    roomForTwo.Capture({Quad(kScreenRect, kWhite, held[0])}, 8, 8);
+    EXPECT_EQ(counted.Reads("first.png"), 2);
+}
+
 TEST_F(Drawing, DecodesAheadWhatIsPreparedAndDropsWhatHasGoneMeanwhile) {
     files.Put("ahead.png", PngOf(Square(0, 0, 255)));
     files.Put("late.png", PngOf(Square(255, 0, 0)));
