@@ -1,6 +1,8 @@
 #include "pages/ui_play_game_page.h"
 
 #include "engine/scene/registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen.h"
 #include "framework/core/adr_res_manager.h"
 #include "framework/core/global_config.h"
 #include "framework/core/localize_utils.h"
@@ -53,6 +55,7 @@ void UIPlayGamePage::InitEvent() {
     Subscribe(EventId_SetTittle, [this](const std::string& title) { levelTmp->SetText(title); });
     Subscribe(EventId_RefreshCurrentGame, &UIPlayGamePage::Restart);
     Subscribe(EventId_LoadNewLevel, &UIPlayGamePage::LoadNewLevel);
+    Subscribe(EventId_LevelComplete, &UIPlayGamePage::PrepareNextOpening);
 }
 
 void UIPlayGamePage::Preload(Callback<> cb) {
@@ -128,12 +131,23 @@ void UIPlayGamePage::OnTemplateLoaded(const Template& layout, const LevelPtr& le
         throw;
     }
     timeObj->SetActive(needTime);
+    comingMask_.clear();
     timeCount = kTimeTotal;
     if (arrival == Arrival::Next) levelInstance_->SetLocalPosition({0, levelInstance_->LocalPosition().y});
     Publish(EventId_GameLevelLoadComplete);
     Publish(EventId_ScreenUnblock);
     isGameReady = true;
     OnRefreshBtnState();
+}
+
+// Every level opens under a mask that hides its first scene, and the mask is all that the opening's first
+// frame shows; drawn last a level ago, its picture has long been let go of.
+void UIPlayGamePage::PrepareNextOpening() {
+    const Ref<Node> mask = levelInstance_ ? levelInstance_->FindDescendant("Obj_mask") : nullptr;
+    const Ref<Image> image = mask ? mask->TryGet<Image>() : nullptr;
+    if (!image || !image->sprite) return;
+    comingMask_ = {image->sprite};
+    PrepareToDraw(comingMask_);
 }
 
 // What went wrong is in the log; the player only learns that this level is out of reach.

@@ -49,6 +49,7 @@ private:
     void OnTemplateLoaded(const Engine::Template& layout, const LevelPtr& level, Arrival arrival);
     void OnLoadFailed();
     void DropLevel();
+    void PrepareNextOpening();
 
     // The two clocks.
     void SubscribeToClockEvents();
@@ -79,6 +80,8 @@ private:
     std::vector<Engine::Ref<Engine::Rig>> hearts_;
 
     Engine::Ref<Engine::Node> levelInstance_;
+    /// The mask that the next level opens under, asked for ahead while a won level waits to be left.
+    std::vector<Engine::Handle<Engine::Sprite>> comingMask_;
     /// The key of the template that the page holds; empty while it holds none.
     std::string lastLevelPath;
     /// Tells the load that is wanted from one that a later request has overtaken.

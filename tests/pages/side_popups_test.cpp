@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "framework/core/audio_manager.h"
 #include "framework/core/pub_sub_manager.h"
 #include "framework/ui/popup_data.h"
@@ -310,6 +311,21 @@ TEST_F(PopupPictures, AndAdvertsWaitForTheirPicturesButNotForLong) {
     EXPECT_FALSE(isAdvertShown());
     ASSERT_TRUE(game.Play("wait 0.25"));
     EXPECT_TRUE(isAdvertShown());
+}
+
+TEST_F(PopupPictures, AndTheMaskThatTheNextLevelOpensUnderAreAskedForOnceALevelIsWon) {
+    ASSERT_TRUE(game.Play("level 1072"));
+    const Handle<Sprite> mask = Runtime::Current().Root().FindDescendant("Obj_mask")->Get<Image>()->sprite;
+    const std::size_t before = display.calls.size();
+    Publish(EventId_LevelComplete, Progression().CurrentLevelData());
+    ASSERT_TRUE(game.Play("wait 0.1"));
+    const auto asked = std::find_if(display.calls.begin() + static_cast<std::ptrdiff_t>(before),
+                                    display.calls.end(), [&](const auto& call) {
+                                        return std::ranges::any_of(call, [&](const auto& texture) {
+                                            return texture.lock() == mask->texture;
+                                        });
+                                    });
+    EXPECT_NE(asked, display.calls.end());
 }
 
 }  // namespace
