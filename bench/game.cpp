@@ -13,6 +13,7 @@
 #include "drive/sitting.h"
 #include "engine/platform/window.h"
 #include "engine/ui/screen.h"
+#include "levelengine/base_game_mode.h"
 #include "figures.h"
 
 namespace {
@@ -60,6 +61,10 @@ std::vector<const Texture*> ShownTextures(const DrawList& list) {
     const auto [end, last] = std::ranges::unique(shown);
     shown.erase(end, last);
     return shown;
+}
+
+Ref<BaseGameMode> ShownLevel() {
+    return Runtime::Current().Root().TryGetInChildren<BaseGameMode>();
 }
 
 bool IsShown(const std::string& path) {
@@ -138,8 +143,10 @@ public:
 private:
     void NoteEvent(std::string_view id) {
         if (isDetailed_ && opening_) frameEvents_.append(" ").append(id);
-        if (id == "EventId_PlayLevelGame" || id == "EventId_StartNextLevel") opening_ = 0;
-        if (id == "EventId_GameLevelLoadComplete") hasOpened_ = opening_.has_value();
+        if (id == "EventId_PlayLevelGame" || id == "EventId_StartNextLevel") {
+            opening_ = 0;
+            levelAtTap_ = ShownLevel();
+        }
     }
 
     // A frame that shows a picture that the one before did not is drawn, and timed if a scene is shown.
@@ -169,7 +176,9 @@ private:
         }
         if (opening_) {
             *opening_ += std::max(length, kTick.count() * 1000);
-            if (std::exchange(hasOpened_, false))
+            // The level's first frame is the one drawn once it is built; the news that it has loaded comes a
+            // frame later.
+            if (const Ref<BaseGameMode> level = ShownLevel(); level && level != levelAtTap_)
                 worstOpening_ = std::max(worstOpening_, *std::exchange(opening_, std::nullopt));
         } else if (loads && IsShown("Obj_scene")) {
             slowFrames_.push_back(length);
@@ -212,7 +221,8 @@ private:
     std::vector<double> slowFrames_;
     /// The time since a level was asked for, while it is on its way.
     std::optional<double> opening_;
-    bool hasOpened_ = false;
+    /// The level shown when the next was asked for, if any.
+    Ref<BaseGameMode> levelAtTap_;
     double worstOpening_ = 0;
     std::size_t mostQuads_ = 0;
     bool isBusiestLevel_ = false;
