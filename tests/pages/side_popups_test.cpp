@@ -26,6 +26,7 @@ using nlohmann::json;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using testing::Not;
 
 /// Eight packs, of which the first has three levels and the second, which needs five more, has one.
@@ -306,9 +307,16 @@ TEST_F(PopupPictures, AndAdvertsWaitForTheirPicturesButNotForLong) {
     ASSERT_TRUE(
         game.Play("tap BtnSetting \n wait 0.5 \n expect PopupSetting shown \n tap BtnReturn \n wait 1"));
 
+    const std::size_t before = display.calls.size();
     AdManager::instance().ShowFullAd();
     ASSERT_TRUE(game.Play("wait 0.15"));
     EXPECT_FALSE(isAdvertShown());
+    std::set<std::string> asked;
+    for (auto call = display.calls.begin() + static_cast<std::ptrdiff_t>(before); call != display.calls.end();
+         ++call) {
+        for (const auto& texture : *call) asked.insert(texture.lock()->file);
+    }
+    EXPECT_THAT(asked, IsSupersetOf({"ui/sdk/wall/wall.jpg", "ui/sdk/posters/dolls.png"}));
     ASSERT_TRUE(game.Play("wait 0.25"));
     EXPECT_TRUE(isAdvertShown());
 }
