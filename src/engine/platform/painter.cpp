@@ -360,6 +360,8 @@ void Painter::MarkAhead(Upload& upload) {
     KeepLonger(upload);
     if (std::exchange(upload.isAhead, true)) return;
     aheadBytes_ += upload.Bytes();
+    // Drawn since it was last asked for: it is as new as the others asked for now.
+    std::erase(ahead_, upload.file);
     ahead_.push_back(upload.file);
 }
 
