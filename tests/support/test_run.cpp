@@ -24,7 +24,7 @@ TestRun::~TestRun() = default;
 void TestRun::Start() {
     runtime_ = std::make_unique<Runtime>(Platform{
         .assets = files,
-        .display = display,
+        .display = options_.display != nullptr ? *options_.display : display,
         .fonts = options_.realFonts ? static_cast<Fonts&>(real_->fonts) : fonts,
         .speakers = speakers,
         .preferences = preferences,

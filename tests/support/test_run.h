@@ -28,6 +28,8 @@ struct TestRunOptions {
     /// Sockets rather than `http`. While a request is open, a tick takes its real time.
     bool realNetwork = false;
     std::uint64_t seed = 1;
+    /// In place of `display`.
+    Engine::Display* display = nullptr;
 };
 
 class TestRun {

@@ -110,12 +110,21 @@ DrawList DrawScreen() {
     return list;
 }
 
+// What shows as soon as `root` does is asked for last: a display that runs short of room lets go first of
+// what was asked for first.
 void PrepareToDraw(const Node& root) {
-    std::vector<std::shared_ptr<const Texture>> textures;
+    std::vector<std::shared_ptr<const Texture>> hidden;
+    std::vector<std::shared_ptr<const Texture>> shown;
     for (const Ref<Graphic>& graphic : root.GetAllInChildren<Graphic>(Descendants::All)) {
-        graphic->AddPictures(textures);
+        bool showsWithRoot = graphic->IsEnabled();
+        for (const Node* node = &graphic->GetNode(); showsWithRoot && node != &root;
+             node = &*node->Parent()) {
+            showsWithRoot = node->IsActiveSelf();
+        }
+        graphic->AddPictures(showsWithRoot ? shown : hidden);
     }
-    Runtime::Current().GetPlatform().display.Prepare(textures);
+    hidden.insert(hidden.end(), shown.begin(), shown.end());
+    Runtime::Current().GetPlatform().display.Prepare(hidden);
 }
 
 namespace {

@@ -1,5 +1,7 @@
+#include "engine/ui/screen.h"
 #include "engine/ui/drawn.h"
 #include "engine/ui/image.h"
+#include "support/fakes.h"
 
 namespace {
 
@@ -108,6 +110,27 @@ TEST_F(ScreenTest, ACaptureIsAnsweredWithoutAWindow) {
     const Pixels capture = CaptureScreen(4);
     EXPECT_EQ(capture.width, 480);
     EXPECT_EQ(capture.height, 270);
+}
+
+// A display short of room lets go first of what was asked for first.
+TEST(PrepareToDraw, AsksLastForWhatShowsAsSoonAsTheNodeDoes) {
+    PreparingDisplay display;
+    TestRun run({.display = &display});
+    run.files.Put("room.sheet.json", R"({"size": [1920, 1080], "pictures": {
+        "door": {"file": "door.png", "rect": [1100, 200, 200, 400]},
+        "knob": {"file": "knob.png", "rect": [1230, 400, 20, 20]},
+        "hole": {"file": "hole.png", "rect": [0, 0, 20, 20]}}})");
+    const auto root = run.Build(R"(
+sheet: room
+/Door: {art: door, /Knob: {art: knob}}
+/Later: {active: false, /Hole: {art: hole}}
+)");
+    root->SetActive(false);
+    PrepareToDraw(*root);
+    ASSERT_EQ(display.calls.size(), 1U);
+    std::vector<std::string> files;
+    for (const auto& texture : display.calls[0]) files.push_back(texture.lock()->file);
+    EXPECT_THAT(files, ElementsAre("hole.png", "door.png", "knob.png"));
 }
 
 TEST(BlurTest, SpreadsAlongOneAxisAndKeepsTheEdgesOpaque) {
