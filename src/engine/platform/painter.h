@@ -24,7 +24,7 @@ namespace Engine {
 class Painter {
 public:
     /// The bytes of pictures kept uploaded, beyond those of the frame being drawn.
-    static constexpr std::size_t kTextureBudget = std::size_t{24} << 20;
+    static constexpr std::size_t kTextureBudget = std::size_t{32} << 20;
 
     Painter(SDL_Window& window, Uint32 rendererFlags, const AssetFiles& assets,
             std::size_t textureBudget = kTextureBudget);
