@@ -13,8 +13,8 @@
 #include "drive/sitting.h"
 #include "engine/platform/window.h"
 #include "engine/ui/screen.h"
-#include "levelengine/base_game_mode.h"
 #include "figures.h"
+#include "levelengine/base_game_mode.h"
 
 namespace {
 
