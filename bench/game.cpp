@@ -160,6 +160,7 @@ private:
         if (isDetailed_) std::ranges::set_difference(shown, shown_, std::back_inserter(fresh));
         shown_ = std::move(shown);
         const bool isPreparing = game_.window.IsPreparing();
+        const std::vector<std::string> waits = isDetailed_ ? Unready(list, fresh) : std::vector<std::string>{};
         const double drawStart = NowMs();
         if (loads || opening_ || isPreparing) game_.window.Present(list);
         const double length = NowMs() - tickStart_;
@@ -167,6 +168,8 @@ private:
             std::fprintf(stderr, "%s after %d: %.1f ms (tick %.1f)%s", opening_ ? "opening" : "frame",
                          lastLevel_, length, drawStart - tickStart_, IsShown("UIPopup") ? " popup" : "");
             for (const Texture* texture : fresh) std::fprintf(stderr, " %s", texture->file.c_str());
+            if (!waits.empty()) std::fprintf(stderr, " | waits for");
+            for (const std::string& file : waits) std::fprintf(stderr, " %s", file.c_str());
             std::fprintf(stderr, " |%s", std::exchange(frameEvents_, {}).c_str());
             std::fprintf(stderr, "\n");
         }
@@ -187,6 +190,17 @@ private:
             mostQuads_ = QuadCount(list);
             isBusiestLevel_ = true;
         }
+    }
+
+    /// The files of these textures that drawing the list now would wait for.
+    std::vector<std::string> Unready(const DrawList& list, const std::vector<const Texture*>& textures) const {
+        std::vector<std::string> files;
+        for (const Batch& batch : list) {
+            if (!batch.texture || !std::ranges::binary_search(textures, batch.texture.get())) continue;
+            if (!game_.window.IsReady({batch.texture}) && std::ranges::count(files, batch.texture->file) == 0)
+                files.push_back(batch.texture->file);
+        }
+        return files;
     }
 
     void TimeBusiestScene(const std::string& playthroughs, const std::string& quadsPath) {

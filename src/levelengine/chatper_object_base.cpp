@@ -52,6 +52,7 @@ void ChatperObjectBase::ClickClueItem(Node& item) {
     CheckCondition();
     if (std::ssize(haveAddList) >= itemsCount) {
         After(DelaySwitchScene() + kSwitchDelay, &ChatperObjectBase::ChangeScene);
+        if (gameLevel) gameLevel->PrepareNextScene();
         OnSceneComplete();
     }
     Utils::PlayAudio("pass");

@@ -1,5 +1,6 @@
 #include "levelengine/fail_ani.h"
 
+#include "engine/ui/screen.h"
 #include "framework/core/adr_res_manager.h"
 #include "framework/core/utils.h"
 
@@ -41,7 +42,10 @@ void FailAni::Arm(Seconds time, Ending ending) {
     Stop();
     underWay_ = ending;
     GetNode().Show();
-    if (uiFailani) uiFailani->Hide();
+    if (uiFailani) {
+        uiFailani->Hide();
+        PrepareToDraw(*uiFailani);
+    }
     After(time, [this, ending] { ShowFail(ending); });
 }
 

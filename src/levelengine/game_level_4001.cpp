@@ -136,6 +136,13 @@ void GameLevel4001::SwitchScene() {
     Publish(EventId_OnSceneEnter);
 }
 
+void GameLevel4001::PrepareNextScene() const {
+    if (curSceneIndex_ + 1 >= sceneList_.size()) return;
+    PrepareToDraw(sceneList_[curSceneIndex_ + 1]->GetNode());
+    // Asked for last, as it shows first and hides the scene until it fades.
+    PrepareToDraw(*Child("Obj_mask"));
+}
+
 void GameLevel4001::EnterScene(int index, const Payload& param) {
     SceneObjectBase& scene = sceneList_.at(static_cast<std::size_t>(index));
     CurrentScene().DestoryScene();

@@ -39,6 +39,9 @@ public:
 
     /// Leaves the current scene for the next, or completes the level after the last.
     void SetScene();
+    /// Asks for the pictures that the switch to the next scene will show, if there is one: its intro's mask
+    /// and the scene.
+    void PrepareNextScene() const;
     /// Jumps to a scene without its set-up or intro.
     void EnterScene(int index, const Payload& param);
 

@@ -204,6 +204,7 @@ void SceneObjectBase::OnSceneEnd() {
     }
     outcome_ = Outcome::Won;
     After(GetSwitchSceneDelayTime() + kSwitchDelay, &SceneObjectBase::ChangeScene);
+    if (context) context->PrepareNextScene();
     OnSceneComplete();
 }
 

@@ -83,6 +83,43 @@ TEST_F(Level, AsksForEachScenesPicturesAsItsIntroBegins) {
     EXPECT_TRUE(isMasked.at(*second));
 }
 
+TEST_F(Level, AsksForTheScareWhenTheChoiceShowsAndForTheNextSceneOnceOneIsWon) {
+    PutStory();
+    driver.OpenLevel(9001);
+    // The first call since `since` that names every picture at and under the node.
+    const auto callFor = [&](std::string_view path, std::size_t since) {
+        std::vector<std::shared_ptr<const Engine::Texture>> pictures;
+        for (const auto& graphic : Find(path)->GetAllInChildren<Engine::Graphic>(Engine::Descendants::All))
+            graphic->AddPictures(pictures);
+        EXPECT_FALSE(pictures.empty()) << path;
+        for (std::size_t call = since; call < display.calls.size(); ++call) {
+            if (std::ranges::all_of(pictures, [&](const auto& picture) {
+                    return std::ranges::any_of(display.calls[call],
+                                               [&](const auto& each) { return each.lock() == picture; });
+                }))
+                return std::optional(call);
+        }
+        return std::optional<std::size_t>();
+    };
+    std::size_t step = 0;
+    while (kWalkthrough.at(step) != "wait 1 \n tap Diary \n expect Diary hidden within 0 \n expect One/Txt says 3/3")
+        ASSERT_TRUE(Play(kWalkthrough.at(step++)));
+    std::size_t before = display.calls.size();
+    ASSERT_TRUE(Play(kWalkthrough.at(step++)));
+    ASSERT_TRUE(Play("expect ChooseWindow shown"));
+    EXPECT_TRUE(callFor("UIFailani", before));
+
+    while (kWalkthrough.at(step) != "tap BtnWin") ASSERT_TRUE(Play(kWalkthrough.at(step++)));
+    before = display.calls.size();
+    ASSERT_TRUE(Play("tap BtnWin"));
+    const auto scene = callFor("Obj_scene/Two", before);
+    const auto mask = callFor("Obj_mask", before);
+    ASSERT_TRUE(scene && mask);
+    // The mask shows first, and hides the scene until it fades.
+    EXPECT_GT(*mask, *scene);
+    EXPECT_FALSE(Find("Obj_scene/Two")->IsActiveSelf());
+}
+
 struct LevelInMidPlay : FixtureLevel, testing::WithParamInterface<std::size_t> {};
 
 TEST_P(LevelInMidPlay, CanBeDestroyed) {

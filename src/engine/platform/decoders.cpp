@@ -33,18 +33,15 @@ void Decoders::Want(const std::string& file, bool isUrgent) {
     const std::scoped_lock lock(guard_);
     const auto queued = std::ranges::find(queue_, file, &Job::file);
     if (queued != queue_.end()) {
-        if (!isUrgent || queued->isUrgent) return;
+        if (queued->isUrgent) return;
         queue_.erase(queued);
     } else if (IsKnown(file)) {
         return;
     }
-    if (isUrgent) {
-        // Behind the urgent ones already queued.
-        const auto firstCalm = std::ranges::find(queue_, false, &Job::isUrgent);
-        queue_.insert(firstCalm, {file, true});
-    } else {
-        queue_.push_back({file, false});
-    }
+    // Behind the urgent ones already queued, and a calm one ahead of the calm ones: what was asked for last
+    // is wanted soonest.
+    const auto firstCalm = std::ranges::find(queue_, false, &Job::isUrgent);
+    queue_.insert(firstCalm, {file, isUrgent});
     queued_.notify_one();
 }
 

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -91,6 +92,8 @@ struct Painter::Upload {
     std::int64_t drawnInFrame = 0;
     /// Uploaded ahead, and not drawn since.
     bool isAhead = false;
+    /// When it was last asked for ahead, counted in asks.
+    std::int64_t askedAt = 0;
     OwnedTexture texture;
     bool isOpaque = false;
     int width = 0;
@@ -160,12 +163,15 @@ Pixels Painter::Capture(const DrawList& list, int width, int height) {
 void Painter::Prepare(const std::vector<std::shared_ptr<const Texture>>& textures) {
     for (const auto& texture : textures) {
         if (!texture || texture->file.empty()) continue;
+        const std::int64_t askedAt = ++asks_;
         if (const auto found = files_.find(texture->file); found != files_.end()) {
             // Kept from being let go before it is drawn.
-            if (found->second->texture) MarkAhead(*found->second);
+            if (found->second->texture) MarkAhead(*found->second, askedAt);
             continue;
         }
-        wanted_[texture->file].push_back(texture);
+        Wanted& wanted = wanted_[texture->file];
+        wanted.textures.push_back(texture);
+        wanted.askedAt = askedAt;
         decoders_.Want(texture->file, false);
     }
     // The frames may be far apart, or not drawn at all while the window is hidden.
@@ -174,8 +180,8 @@ void Painter::Prepare(const std::vector<std::shared_ptr<const Texture>>& texture
 
 void Painter::ForgetAbandoned() {
     std::erase_if(wanted_, [this](const auto& entry) {
-        const bool isAbandoned =
-            std::ranges::all_of(entry.second, [](const auto& texture) { return texture.expired(); });
+        const bool isAbandoned = std::ranges::all_of(entry.second.textures,
+                                                     [](const auto& texture) { return texture.expired(); });
         if (isAbandoned) decoders_.Forget(entry.first);
         return isAbandoned;
     });
@@ -204,7 +210,7 @@ void Painter::Draw(const DrawList& list, const SDL_Rect& viewport) {
         Draw(list[at], Vec2{viewport.w, viewport.h} * Vec2{1 / kScreenSize.x, 1 / kScreenSize.y});
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    Trim();
+    MakeRoom(0, std::numeric_limits<std::int64_t>::max());
 }
 
 void Painter::Draw(const Batch& batch, Vec2 pixelsPerUnit) {
@@ -325,17 +331,15 @@ void Painter::Receive(Decoders::Picture picture) {
     }
     const auto wanted = wanted_.extract(picture.file);
     const bool isDue = due_.erase(picture.file) > 0;
+    std::int64_t askedAt = 0;
     if (!isDue) {
         // Asked for ahead: kept only while somebody may still draw it, and within the budget.
-        const bool isAlive = !wanted.empty() && std::ranges::any_of(wanted.mapped(), [](const auto& texture) {
-            return !texture.expired();
-        });
+        const bool isAlive =
+            !wanted.empty() && std::ranges::any_of(wanted.mapped().textures,
+                                                   [](const auto& texture) { return !texture.expired(); });
         if (!isAlive || !picture.pixels) return;
-        // Pictures asked for later are wanted sooner.
-        const std::size_t bytes = picture.pixels->rgba.size();
-        while (aheadBytes_ + bytes > textureBudget_ && LetGoOfOldestAhead()) {
-        }
-        if (aheadBytes_ + bytes > textureBudget_) return;
+        askedAt = wanted.mapped().askedAt;
+        if (!MakeRoom(picture.pixels->rgba.size(), askedAt)) return;
     }
     auto& upload = files_[picture.file];
     if (!upload) {
@@ -351,53 +355,45 @@ void Painter::Receive(Decoders::Picture picture) {
     upload->isOpaque = picture.isOpaque;
     Fill(*upload, *picture.pixels);
     if (isDue) return Touch(*upload);
-    // Not let go in this frame, nor counted as drawn.
-    upload->drawnInFrame = frame_;
-    MarkAhead(*upload);
+    MarkAhead(*upload, askedAt);
 }
 
-void Painter::MarkAhead(Upload& upload) {
-    KeepLonger(upload);
-    if (std::exchange(upload.isAhead, true)) return;
-    aheadBytes_ += upload.Bytes();
-    // Drawn since it was last asked for: it is as new as the others asked for now.
+void Painter::MarkAhead(Upload& upload, std::int64_t askedAt) {
+    upload.isAhead = true;
+    upload.askedAt = askedAt;
+    // In the order they were asked for, which the next frame keeps them in.
     std::erase(ahead_, upload.file);
-    ahead_.push_back(upload.file);
-}
-
-bool Painter::LetGoOfOldestAhead() {
-    while (!ahead_.empty()) {
-        const auto found = files_.find(ahead_.front());
-        ahead_.pop_front();
-        if (found == files_.end() || !found->second->isAhead) continue;
-        LetGo(*found->second);
-        return true;
-    }
-    return false;
+    const auto later = std::ranges::find_if(ahead_, [&](const std::string& file) {
+        const auto found = files_.find(file);
+        return found != files_.end() && found->second->askedAt > askedAt;
+    });
+    ahead_.insert(later, upload.file);
+    KeepLonger(upload);
 }
 
 void Painter::Touch(Upload& upload) {
     upload.drawnInFrame = frame_;
-    if (std::exchange(upload.isAhead, false)) aheadBytes_ -= upload.Bytes();
+    upload.isAhead = false;
     if (upload.place) uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload.place);
 }
 
-void Painter::Trim() {
+bool Painter::MakeRoom(std::size_t bytes, std::int64_t askedAt) {
     auto& recent = uploads_->recent;
     // Letting go of one takes it out of the list, and leaves `kept` where it was.
     auto kept = recent.end();
-    while (uploads_->bytes > textureBudget_ && kept != recent.begin()) {
+    while (uploads_->bytes + bytes > textureBudget_ && kept != recent.begin()) {
         Upload& oldest = **std::prev(kept);
-        if (oldest.drawnInFrame == frame_) {
+        if (oldest.drawnInFrame == frame_ || (oldest.isAhead && oldest.askedAt > askedAt)) {
             --kept;
         } else {
             LetGo(oldest);
         }
     }
+    return uploads_->bytes + bytes <= textureBudget_;
 }
 
 void Painter::LetGo(Upload& upload) {
-    if (std::exchange(upload.isAhead, false)) aheadBytes_ -= upload.Bytes();
+    upload.isAhead = false;
     // A texture lets go of its own, so that the next draw finds it new.
     if (upload.owner != nullptr) {
         upload.owner->upload.reset();

@@ -37,9 +37,9 @@ public:
     void Present(const DrawList& list);
     Pixels Capture(const DrawList& list, int width, int height);
 
-    /// Decodes the pictures of these textures on the painter's threads, to be uploaded by the frames drawn
-    /// meanwhile. A picture whose textures have all gone when it is decoded is dropped, as are those that
-    /// would take more than the budget between them before they are drawn.
+    /// Decodes the pictures of these textures on the painter's threads, the last asked for first, and uploads
+    /// each as it comes. A picture whose textures have all gone when it is decoded is dropped, as is one that
+    /// finds no room in the budget beside the last frame's uploads and what was asked for after it.
     void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Whether pictures asked for ahead are still being decoded, or wait for a frame to upload them.
     bool IsPreparing() const;
@@ -71,6 +71,9 @@ private:
     /// Takes in the pictures decoded so far; with `wait`, waits until one more is decoded.
     void Receive(bool wait);
     void Receive(Decoders::Picture picture);
+    /// Lets go of the uploads drawn longest ago until `bytes` more fit in the budget, but never of one drawn
+    /// in the last frame, nor of one asked for ahead after `askedAt`; false if they still would not fit.
+    bool MakeRoom(std::size_t bytes, std::int64_t askedAt);
     void Fill(Upload& upload, const Pixels& pixels);
     /// Drops the files asked for ahead whose textures have all gone.
     void ForgetAbandoned();
@@ -78,13 +81,9 @@ private:
     void Touch(Upload& upload);
     /// Moves it to the end of the uploads that are let go of last, without marking it drawn.
     void KeepLonger(Upload& upload);
-    /// Counts it as uploaded ahead until it is drawn.
-    void MarkAhead(Upload& upload);
-    /// Lets go of the uploads drawn longest ago while there are too many, but never of one in this frame.
-    void Trim();
+    /// Counts it as uploaded ahead until it is drawn, as asked for at that count of asks.
+    void MarkAhead(Upload& upload, std::int64_t askedAt);
     void LetGo(Upload& upload);
-    /// Of those uploaded ahead and not drawn since; false if there is none.
-    bool LetGoOfOldestAhead();
 
     const AssetFiles& assets_;
     std::size_t textureBudget_;
@@ -92,11 +91,16 @@ private:
     std::shared_ptr<Uploads> uploads_ = std::make_shared<Uploads>();
     /// By file; a file that cannot be had is kept without a texture.
     std::map<std::string, std::unique_ptr<Upload>, std::less<>> files_;
+    struct Wanted {
+        std::vector<std::weak_ptr<const Texture>> textures;
+        std::int64_t askedAt = 0;
+    };
     /// The files asked for ahead and not yet decoded, with the textures that asked.
-    std::map<std::string, std::vector<std::weak_ptr<const Texture>>> wanted_;
-    /// Of those uploaded ahead and not yet drawn.
-    std::size_t aheadBytes_ = 0;
-    /// Their files, in the order they were uploaded; some may have been drawn or let go of since.
+    std::map<std::string, Wanted> wanted_;
+    /// Counts the pictures asked for ahead.
+    std::int64_t asks_ = 0;
+    /// The files of those uploaded ahead and not yet drawn, in the order they were last asked for; some may
+    /// have been drawn or let go of since.
     std::deque<std::string> ahead_;
     /// The files that this frame waits for.
     std::set<std::string> due_;

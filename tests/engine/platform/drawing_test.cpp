@@ -53,6 +53,7 @@ public:
     std::optional<std::string> Read(std::string_view path) const override {
         std::unique_lock lock(guard_);
         ++reads_[std::string(path)];
+        order_.emplace_back(path);
         changed_.notify_all();
         changed_.wait(lock, [&] { return held_ != path; });
         lock.unlock();
@@ -65,6 +66,11 @@ public:
         return files.DecodePicture(bytes, maxSide);
     }
 
+    /// Every file read, in the order the reads began.
+    std::vector<std::string> Order() const {
+        const std::scoped_lock lock(guard_);
+        return order_;
+    }
     int Reads(const std::string& path) const {
         const std::scoped_lock lock(guard_);
         return reads_[path];
@@ -85,6 +91,7 @@ private:
     mutable std::mutex guard_;
     mutable std::condition_variable changed_;
     mutable std::map<std::string, int> reads_;
+    mutable std::vector<std::string> order_;
     std::string held_;
 };
 
@@ -278,6 +285,53 @@ TEST_F(Drawing, DecodesAheadWhatIsPreparedAndDropsWhatHasGoneMeanwhile) {
                 IsAbout(255, 0, 0));
     EXPECT_EQ(counted.Reads("late.png"), 2);
     EXPECT_TRUE(log.TakeErrors().empty());
+}
+
+TEST_F(Drawing, DecodesWhatWasAskedForAheadLastFirst) {
+    for (const char* name : {"busy.png", "older.png", "newer.png", "again.png"}) {
+        files.Put(name, PngOf(Square(0, 0, 255)));
+    }
+    const std::vector<std::shared_ptr<const Texture>> held{
+        std::make_shared<Texture>("busy.png"), std::make_shared<Texture>("older.png"),
+        std::make_shared<Texture>("again.png"), std::make_shared<Texture>("newer.png")};
+    OffscreenDisplay roomy{counted, 8 * 64 * 64 * 4};
+    roomy.Capture({}, 8, 8);
+    counted.Hold("busy.png");
+    roomy.Prepare({held[0]});
+    // The first is being read before any other is asked for.
+    while (counted.Reads("busy.png") == 0) std::this_thread::sleep_for(1ms);
+    roomy.Prepare({held[1], held[2]});
+    roomy.Prepare({held[3]});
+    // Asked for again, it is as new as the newest.
+    roomy.Prepare({held[2]});
+    counted.LetThrough();
+    for (int frame = 0; frame < 1000 && roomy.IsPreparing(); ++frame) {
+        roomy.Capture({}, 8, 8);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_THAT(counted.Order(), testing::ElementsAre("busy.png", "again.png", "newer.png", "older.png"));
+}
+
+// Decoded last first, the one asked for first comes last and finds the room taken by those asked for after it.
+TEST_F(Drawing, KeepsWhatWasAskedForLastWhenNotAllThatIsAskedForAheadFits) {
+    OffscreenDisplay roomForTwo{counted, 2 * 64 * 64 * 4};
+    roomForTwo.Capture({}, 8, 8);
+    std::vector<std::shared_ptr<const Texture>> held;
+    for (const char* name : {"first.png", "second.png", "third.png"}) {
+        files.Put(name, PngOf(Square(255, 0, 0)));
+        held.push_back(std::make_shared<Texture>(name));
+    }
+    roomForTwo.Prepare(held);
+    for (int frame = 0; frame < 1000 && roomForTwo.IsPreparing(); ++frame) {
+        roomForTwo.Capture({}, 8, 8);
+        std::this_thread::sleep_for(1ms);
+    }
+    roomForTwo.Capture({Quad(kScreenRect, kWhite, held[1]), Quad(kScreenRect, {1, 1, 1, 0.5F}, held[2])}, 8,
+                       8);
+    EXPECT_EQ(counted.Reads("second.png"), 1);
+    EXPECT_EQ(counted.Reads("third.png"), 1);
+    roomForTwo.Capture({Quad(kScreenRect, kWhite, held[0])}, 8, 8);
+    EXPECT_EQ(counted.Reads("first.png"), 2);
 }
 
 TEST(Pictures, RefusesWhatIsDamagedOrTooLarge) {
