@@ -160,7 +160,8 @@ private:
         if (isDetailed_) std::ranges::set_difference(shown, shown_, std::back_inserter(fresh));
         shown_ = std::move(shown);
         const bool isPreparing = game_.window.IsPreparing();
-        const std::vector<std::string> waits = isDetailed_ ? Unready(list, fresh) : std::vector<std::string>{};
+        const std::vector<std::string> waits =
+            isDetailed_ ? Unready(list, fresh) : std::vector<std::string>{};
         const double drawStart = NowMs();
         if (loads || opening_ || isPreparing) game_.window.Present(list);
         const double length = NowMs() - tickStart_;
@@ -193,7 +194,8 @@ private:
     }
 
     /// The files of these textures that drawing the list now would wait for.
-    std::vector<std::string> Unready(const DrawList& list, const std::vector<const Texture*>& textures) const {
+    std::vector<std::string> Unready(const DrawList& list,
+                                     const std::vector<const Texture*>& textures) const {
         std::vector<std::string> files;
         for (const Batch& batch : list) {
             if (!batch.texture || !std::ranges::binary_search(textures, batch.texture.get())) continue;

@@ -102,7 +102,8 @@ TEST_F(Level, AsksForTheScareWhenTheChoiceShowsAndForTheNextSceneOnceOneIsWon) {
         return std::optional<std::size_t>();
     };
     std::size_t step = 0;
-    while (kWalkthrough.at(step) != "wait 1 \n tap Diary \n expect Diary hidden within 0 \n expect One/Txt says 3/3")
+    while (kWalkthrough.at(step) !=
+           "wait 1 \n tap Diary \n expect Diary hidden within 0 \n expect One/Txt says 3/3")
         ASSERT_TRUE(Play(kWalkthrough.at(step++)));
     std::size_t before = display.calls.size();
     ASSERT_TRUE(Play(kWalkthrough.at(step++)));

@@ -38,8 +38,8 @@ public:
     Decoders& operator=(const Decoders&) = delete;
 
     /// Queues a file unless it is queued, being decoded or decoded and not yet taken. An urgent one goes
-    /// behind the urgent ones and ahead of those that are not; one that is not urgent goes ahead of the others
-    /// that are not, as does a file asked for again. A file queued as not urgent becomes urgent.
+    /// behind the urgent ones and ahead of those that are not; one that is not urgent goes ahead of the
+    /// others that are not, as does a file asked for again. A file queued as not urgent becomes urgent.
     void Want(const std::string& file, bool isUrgent);
     /// Takes back a file that was wanted, not urgently, and is not being decoded yet.
     void Forget(const std::string& file);

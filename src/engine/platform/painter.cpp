@@ -180,8 +180,8 @@ void Painter::Prepare(const std::vector<std::shared_ptr<const Texture>>& texture
 
 void Painter::ForgetAbandoned() {
     std::erase_if(wanted_, [this](const auto& entry) {
-        const bool isAbandoned = std::ranges::all_of(entry.second.textures,
-                                                     [](const auto& texture) { return texture.expired(); });
+        const bool isAbandoned =
+            std::ranges::all_of(entry.second.textures, [](const auto& texture) { return texture.expired(); });
         if (isAbandoned) decoders_.Forget(entry.first);
         return isAbandoned;
     });

@@ -312,7 +312,8 @@ TEST_F(Drawing, DecodesWhatWasAskedForAheadLastFirst) {
     EXPECT_THAT(counted.Order(), testing::ElementsAre("busy.png", "again.png", "newer.png", "older.png"));
 }
 
-// Decoded last first, the one asked for first comes last and finds the room taken by those asked for after it.
+// Decoded last first, the one asked for first comes last and finds the room taken by those asked for after
+// it.
 TEST_F(Drawing, KeepsWhatWasAskedForLastWhenNotAllThatIsAskedForAheadFits) {
     OffscreenDisplay roomForTwo{counted, 2 * 64 * 64 * 4};
     roomForTwo.Capture({}, 8, 8);
