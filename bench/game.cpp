@@ -127,6 +127,9 @@ public:
         Drive::PlayEveryLevel(game_.driver, playthroughs, [&](int level) {
             lastLevel_ = level;
             memory.push_back(MemoryMib());
+            if (isDetailed_)
+                std::fprintf(stderr, "level %d: %.1f MiB, peak %.1f MiB\n", level, memory.back(),
+                             Bench::PeakMemoryMib());
             if (std::exchange(isBusiestLevel_, false)) busiestLevel_ = level;
         });
         Report("levels", static_cast<double>(memory.size()));

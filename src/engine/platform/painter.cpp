@@ -11,6 +11,10 @@ namespace {
 constexpr int kMaxPictureSide = 16384;
 /// A frame rarely brings in more than a dozen pictures, and most of them are small.
 constexpr unsigned kMostDecoders = 4;
+/// Of the uploads that would be let go of last, those smaller than this are kept over larger ones, up to the
+/// second amount in all.
+constexpr std::size_t kSmallPicture = std::size_t{1} << 20;
+constexpr std::size_t kSparedSmallBytes = std::size_t{4} << 20;
 
 using OwnedTexture = Sdl::Owned<SDL_Texture, SDL_DestroyTexture>;
 
@@ -282,7 +286,11 @@ std::size_t Painter::UploadShown(const DrawList& list) {
             break;
         }
     }
+    // The end of the frame would let go of the same uploads; letting go of them first keeps them from being
+    // held beside the frame's new pictures.
+    isFrameKnown_ = true;
     while (!due_.empty()) Receive(true);
+    isFrameKnown_ = false;
     // Beyond this frame, what was asked for ahead is let go of last, the newest last of all: it is wanted
     // soon. Before it goes what a cover hides, which shows again when the cover goes; and before that, all
     // else.
@@ -340,6 +348,8 @@ void Painter::Receive(Decoders::Picture picture) {
         if (!isAlive || !picture.pixels) return;
         askedAt = wanted.mapped().askedAt;
         if (!MakeRoom(picture.pixels->rgba.size(), askedAt)) return;
+    } else if (isFrameKnown_ && picture.pixels) {
+        MakeRoom(picture.pixels->rgba.size(), std::numeric_limits<std::int64_t>::max());
     }
     auto& upload = files_[picture.file];
     if (!upload) {
@@ -378,18 +388,33 @@ void Painter::Touch(Upload& upload) {
 }
 
 bool Painter::MakeRoom(std::size_t bytes, std::int64_t askedAt) {
+    const auto fits = [&] { return uploads_->bytes + bytes <= textureBudget_; };
+    if (fits()) return true;
     auto& recent = uploads_->recent;
-    // Letting go of one takes it out of the list, and leaves `kept` where it was.
-    auto kept = recent.end();
-    while (uploads_->bytes + bytes > textureBudget_ && kept != recent.begin()) {
-        Upload& oldest = **std::prev(kept);
-        if (oldest.drawnInFrame == frame_ || (oldest.isAhead && oldest.askedAt > askedAt)) {
-            --kept;
-        } else {
-            LetGo(oldest);
+    // The small pictures that would be let go of last, such as the parts of a page under a cover, are drawn
+    // again soon and free little: they go only once nothing larger can.
+    std::set<const Upload*> spared;
+    std::size_t sparedBytes = 0;
+    for (const Upload* upload : recent) {
+        if (upload->Bytes() >= kSmallPicture) continue;
+        if (sparedBytes + upload->Bytes() > kSparedSmallBytes) break;
+        sparedBytes += upload->Bytes();
+        spared.insert(upload);
+    }
+    for (const bool spares : {true, false}) {
+        // Letting go of one takes it out of the list, and leaves `kept` where it was.
+        auto kept = recent.end();
+        while (!fits() && kept != recent.begin()) {
+            Upload& oldest = **std::prev(kept);
+            if (oldest.drawnInFrame == frame_ || (oldest.isAhead && oldest.askedAt > askedAt) ||
+                (spares && spared.contains(&oldest))) {
+                --kept;
+            } else {
+                LetGo(oldest);
+            }
         }
     }
-    return uploads_->bytes + bytes <= textureBudget_;
+    return fits();
 }
 
 void Painter::LetGo(Upload& upload) {

@@ -2,8 +2,9 @@
 //
 // A picture file is decoded and uploaded when it is first drawn, or before, when it is asked for ahead with
 // `Prepare`. Its upload is kept by file, whichever texture draws it, until more than `kTextureBudget` is
-// uploaded: then those drawn longest ago are let go, to be decoded again if they are drawn again. Pixels made
-// at run time are uploaded with their texture and go with it, or sooner, by the same budget.
+// uploaded: then those drawn longest ago are let go, to be decoded again if they are drawn again, but the
+// last few small ones only after all else. Pixels made at run time are uploaded with their texture and go
+// with it, or sooner, by the same budget.
 //
 // Pictures are decoded on the painter's own threads, several at a time. A frame that needs a picture waits
 // for it, so a frame is drawn the same whether or not what was asked for ahead came in time. What lies under
@@ -72,7 +73,8 @@ private:
     void Receive(bool wait);
     void Receive(Decoders::Picture picture);
     /// Lets go of the uploads drawn longest ago until `bytes` more fit in the budget, but never of one drawn
-    /// in the last frame, nor of one asked for ahead after `askedAt`; false if they still would not fit.
+    /// in the last frame, nor of one asked for ahead after `askedAt`, and of the small ones of those it would
+    /// let go of last only once it has let go of all else; false if they still would not fit.
     bool MakeRoom(std::size_t bytes, std::int64_t askedAt);
     void Fill(Upload& upload, const Pixels& pixels);
     /// Drops the files asked for ahead whose textures have all gone.
@@ -104,6 +106,8 @@ private:
     std::deque<std::string> ahead_;
     /// The files that this frame waits for.
     std::set<std::string> due_;
+    /// While the frame waits for them, all that it draws is known and marked.
+    bool isFrameKnown_ = false;
     /// Counts the lists drawn.
     std::int64_t frame_ = 0;
     std::vector<SDL_Vertex> vertices_;

@@ -218,6 +218,26 @@ TEST_F(Drawing, NeitherDrawsNorDecodesWhatAnOpaqueCoverOfTheScreenHides) {
                 IsAbout(0, 127, 128));
 }
 
+// The parts of a page, say, while a scene of large pictures comes and goes.
+TEST_F(Drawing, LetsGoOfTheLastSmallPicturesOnlyAfterLargeOnes) {
+    Pixels large{512, 512, std::vector<std::uint8_t>(std::size_t{512} * 512 * 4, 255)};
+    const std::size_t largeBytes = large.rgba.size();
+    OffscreenDisplay roomForTwoLarge{counted, 2 * largeBytes};
+    files.Put("small.png", PngOf(Square(255, 0, 0)));
+    files.Put("first.png", PngOf(large));
+    files.Put("second.png", PngOf(large));
+    const auto draw = [&](const char* file) {
+        roomForTwoLarge.Capture({Quad(kScreenRect, kWhite, std::make_shared<Texture>(file))}, 8, 8);
+    };
+    draw("small.png");
+    draw("first.png");
+    draw("second.png");
+    draw("small.png");
+    EXPECT_EQ(counted.Reads("small.png"), 1);
+    draw("first.png");
+    EXPECT_EQ(counted.Reads("first.png"), 2);
+}
+
 // A popup over a scene: the scene shows again when it goes.
 TEST_F(Drawing, LetsGoOfWhatAnOpaqueCoverHidesOnlyAfterAllElse) {
     OffscreenDisplay roomForTwo{counted, 2 * 64 * 64 * 4};
