@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace Engine {
 namespace {
@@ -214,7 +213,7 @@ void Painter::Draw(const DrawList& list, const SDL_Rect& viewport) {
         Draw(list[at], Vec2{viewport.w, viewport.h} * Vec2{1 / kScreenSize.x, 1 / kScreenSize.y});
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    MakeRoom(0, std::numeric_limits<std::int64_t>::max());
+    Trim();
 }
 
 void Painter::Draw(const Batch& batch, Vec2 pixelsPerUnit) {
@@ -286,11 +285,7 @@ std::size_t Painter::UploadShown(const DrawList& list) {
             break;
         }
     }
-    // The end of the frame would let go of the same uploads; letting go of them first keeps them from being
-    // held beside the frame's new pictures.
-    isFrameKnown_ = true;
     while (!due_.empty()) Receive(true);
-    isFrameKnown_ = false;
     // Beyond this frame, what was asked for ahead is let go of last, the newest last of all: it is wanted
     // soon. Before it goes what a cover hides, which shows again when the cover goes; and before that, all
     // else.
@@ -347,9 +342,12 @@ void Painter::Receive(Decoders::Picture picture) {
                                                    [](const auto& texture) { return !texture.expired(); });
         if (!isAlive || !picture.pixels) return;
         askedAt = wanted.mapped().askedAt;
-        if (!MakeRoom(picture.pixels->rgba.size(), askedAt)) return;
-    } else if (isFrameKnown_ && picture.pixels) {
-        MakeRoom(picture.pixels->rgba.size(), std::numeric_limits<std::int64_t>::max());
+        // Those asked for ahead take up to the budget between them, beside what the frames show; one that
+        // finds no room lets go of those asked for before it.
+        const std::size_t bytes = picture.pixels->rgba.size();
+        while (aheadBytes_ + bytes > textureBudget_ && LetGoOfAheadAskedBefore(askedAt)) {
+        }
+        if (aheadBytes_ + bytes > textureBudget_) return;
     }
     auto& upload = files_[picture.file];
     if (!upload) {
@@ -365,11 +363,13 @@ void Painter::Receive(Decoders::Picture picture) {
     upload->isOpaque = picture.isOpaque;
     Fill(*upload, *picture.pixels);
     if (isDue) return Touch(*upload);
+    // Not let go in this frame, nor counted as drawn.
+    upload->drawnInFrame = frame_;
     MarkAhead(*upload, askedAt);
 }
 
 void Painter::MarkAhead(Upload& upload, std::int64_t askedAt) {
-    upload.isAhead = true;
+    if (!std::exchange(upload.isAhead, true)) aheadBytes_ += upload.Bytes();
     upload.askedAt = askedAt;
     // In the order they were asked for, which the next frame keeps them in.
     std::erase(ahead_, upload.file);
@@ -381,15 +381,30 @@ void Painter::MarkAhead(Upload& upload, std::int64_t askedAt) {
     KeepLonger(upload);
 }
 
+bool Painter::LetGoOfAheadAskedBefore(std::int64_t askedAt) {
+    while (!ahead_.empty()) {
+        const auto found = files_.find(ahead_.front());
+        if (found == files_.end() || !found->second->isAhead) {
+            ahead_.pop_front();
+            continue;
+        }
+        if (found->second->askedAt >= askedAt) return false;
+        ahead_.pop_front();
+        LetGo(*found->second);
+        return true;
+    }
+    return false;
+}
+
 void Painter::Touch(Upload& upload) {
     upload.drawnInFrame = frame_;
-    upload.isAhead = false;
+    if (std::exchange(upload.isAhead, false)) aheadBytes_ -= upload.Bytes();
     if (upload.place) uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload.place);
 }
 
-bool Painter::MakeRoom(std::size_t bytes, std::int64_t askedAt) {
-    const auto fits = [&] { return uploads_->bytes + bytes <= textureBudget_; };
-    if (fits()) return true;
+void Painter::Trim() {
+    const auto fits = [&] { return uploads_->bytes <= textureBudget_; };
+    if (fits()) return;
     auto& recent = uploads_->recent;
     // The small pictures that would be let go of last, such as the parts of a page under a cover, are drawn
     // again soon and free little: they go only once nothing larger can.
@@ -406,19 +421,17 @@ bool Painter::MakeRoom(std::size_t bytes, std::int64_t askedAt) {
         auto kept = recent.end();
         while (!fits() && kept != recent.begin()) {
             Upload& oldest = **std::prev(kept);
-            if (oldest.drawnInFrame == frame_ || (oldest.isAhead && oldest.askedAt > askedAt) ||
-                (spares && spared.contains(&oldest))) {
+            if (oldest.drawnInFrame == frame_ || (spares && spared.contains(&oldest))) {
                 --kept;
             } else {
                 LetGo(oldest);
             }
         }
     }
-    return fits();
 }
 
 void Painter::LetGo(Upload& upload) {
-    upload.isAhead = false;
+    if (std::exchange(upload.isAhead, false)) aheadBytes_ -= upload.Bytes();
     // A texture lets go of its own, so that the next draw finds it new.
     if (upload.owner != nullptr) {
         upload.owner->upload.reset();

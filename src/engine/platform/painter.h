@@ -40,7 +40,7 @@ public:
 
     /// Decodes the pictures of these textures on the painter's threads, the last asked for first, and uploads
     /// each as it comes. A picture whose textures have all gone when it is decoded is dropped, as is one that
-    /// finds no room in the budget beside the last frame's uploads and what was asked for after it.
+    /// finds no room in the budget beside those asked for after it that have not been drawn yet.
     void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Whether pictures asked for ahead are still being decoded, or wait for a frame to upload them.
     bool IsPreparing() const;
@@ -72,10 +72,9 @@ private:
     /// Takes in the pictures decoded so far; with `wait`, waits until one more is decoded.
     void Receive(bool wait);
     void Receive(Decoders::Picture picture);
-    /// Lets go of the uploads drawn longest ago until `bytes` more fit in the budget, but never of one drawn
-    /// in the last frame, nor of one asked for ahead after `askedAt`, and of the small ones of those it would
-    /// let go of last only once it has let go of all else; false if they still would not fit.
-    bool MakeRoom(std::size_t bytes, std::int64_t askedAt);
+    /// Lets go of the uploads drawn longest ago while there are too many, but never of one in this frame, and
+    /// of the small ones of those it would let go of last only once it has let go of all else.
+    void Trim();
     void Fill(Upload& upload, const Pixels& pixels);
     /// Drops the files asked for ahead whose textures have all gone.
     void ForgetAbandoned();
@@ -86,6 +85,9 @@ private:
     /// Counts it as uploaded ahead until it is drawn, as asked for at that count of asks.
     void MarkAhead(Upload& upload, std::int64_t askedAt);
     void LetGo(Upload& upload);
+    /// Of those uploaded ahead and not drawn since, the one asked for longest ago, if that was before
+    /// `askedAt`; false if there is none.
+    bool LetGoOfAheadAskedBefore(std::int64_t askedAt);
 
     const AssetFiles& assets_;
     std::size_t textureBudget_;
@@ -101,13 +103,13 @@ private:
     std::map<std::string, Wanted> wanted_;
     /// Counts the pictures asked for ahead.
     std::int64_t asks_ = 0;
+    /// Of those uploaded ahead and not yet drawn.
+    std::size_t aheadBytes_ = 0;
     /// The files of those uploaded ahead and not yet drawn, in the order they were last asked for; some may
     /// have been drawn or let go of since.
     std::deque<std::string> ahead_;
     /// The files that this frame waits for.
     std::set<std::string> due_;
-    /// While the frame waits for them, all that it draws is known and marked.
-    bool isFrameKnown_ = false;
     /// Counts the lists drawn.
     std::int64_t frame_ = 0;
     std::vector<SDL_Vertex> vertices_;
