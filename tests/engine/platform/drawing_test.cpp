@@ -102,13 +102,14 @@ struct Drawing : testing::Test {
     OffscreenDisplay display{counted, 64 * 64 * 4};
 
     /// Draws frames until what was asked for ahead has come in or been dropped.
-    void SettlePreparations() {
-        for (int frame = 0; frame < 1000 && display.IsPreparing(); ++frame) {
-            display.Capture({}, 8, 8);
+    static void Settle(OffscreenDisplay& on) {
+        for (int frame = 0; frame < 1000 && on.IsPreparing(); ++frame) {
+            on.Capture({}, 8, 8);
             std::this_thread::sleep_for(1ms);
         }
-        EXPECT_FALSE(display.IsPreparing());
+        EXPECT_FALSE(on.IsPreparing());
     }
+    void SettlePreparations() { Settle(display); }
 
     /// In a capture a tenth the size of the screen.
     std::vector<int> ColourAt(const DrawList& list, Vec2 point) {
@@ -260,25 +261,33 @@ TEST_F(Drawing, LetsGoOfWhatAnOpaqueCoverHidesOnlyAfterAllElse) {
     EXPECT_EQ(counted.Reads("older.png"), 2);
 }
 
+// Asked for one at a time, each comes before the next is asked for; asked for at once, they are decoded last
+// first, and the first comes last to find the room taken.
 TEST_F(Drawing, MakesRoomForWhatIsAskedForAheadByLettingGoOfWhatWasAskedForLongestAgo) {
-    OffscreenDisplay roomForTwo{counted, 2 * 64 * 64 * 4};
-    roomForTwo.Capture({}, 8, 8);
-    std::vector<std::shared_ptr<const Texture>> held;
-    for (const char* name : {"first.png", "second.png", "third.png"}) {
-        files.Put(name, PngOf(Square(255, 0, 0)));
-        held.push_back(std::make_shared<Texture>(name));
-        roomForTwo.Prepare({held.back()});
-        for (int frame = 0; frame < 1000 && roomForTwo.IsPreparing(); ++frame) {
-            roomForTwo.Capture({}, 8, 8);
-            std::this_thread::sleep_for(1ms);
+    for (const bool oneAtATime : {true, false}) {
+        OffscreenDisplay roomForTwo{counted, 2 * 64 * 64 * 4};
+        roomForTwo.Capture({}, 8, 8);
+        std::vector<std::shared_ptr<const Texture>> held;
+        for (const char* name : {"first", "second", "third"}) {
+            const std::string file = fmt::format("{}{}.png", name, oneAtATime);
+            files.Put(file, PngOf(Square(255, 0, 0)));
+            held.push_back(std::make_shared<Texture>(file));
+            if (oneAtATime) {
+                roomForTwo.Prepare({held.back()});
+                Settle(roomForTwo);
+            }
         }
+        if (!oneAtATime) {
+            roomForTwo.Prepare(held);
+            Settle(roomForTwo);
+        }
+        roomForTwo.Capture({Quad(kScreenRect, kWhite, held[1]), Quad(kScreenRect, {1, 1, 1, 0.5F}, held[2])},
+                           8, 8);
+        EXPECT_EQ(counted.Reads(held[1]->file), 1) << oneAtATime;
+        EXPECT_EQ(counted.Reads(held[2]->file), 1) << oneAtATime;
+        roomForTwo.Capture({Quad(kScreenRect, kWhite, held[0])}, 8, 8);
+        EXPECT_EQ(counted.Reads(held[0]->file), 2) << oneAtATime;
     }
-    roomForTwo.Capture({Quad(kScreenRect, kWhite, held[1]), Quad(kScreenRect, {1, 1, 1, 0.5F}, held[2])}, 8,
-                       8);
-    EXPECT_EQ(counted.Reads("second.png"), 1);
-    EXPECT_EQ(counted.Reads("third.png"), 1);
-    roomForTwo.Capture({Quad(kScreenRect, kWhite, held[0])}, 8, 8);
-    EXPECT_EQ(counted.Reads("first.png"), 2);
 }
 
 TEST_F(Drawing, DecodesAheadWhatIsPreparedAndDropsWhatHasGoneMeanwhile) {
@@ -325,34 +334,8 @@ TEST_F(Drawing, DecodesWhatWasAskedForAheadLastFirst) {
     // Asked for again, it is as new as the newest.
     roomy.Prepare({held[2]});
     counted.LetThrough();
-    for (int frame = 0; frame < 1000 && roomy.IsPreparing(); ++frame) {
-        roomy.Capture({}, 8, 8);
-        std::this_thread::sleep_for(1ms);
-    }
+    Settle(roomy);
     EXPECT_THAT(counted.Order(), testing::ElementsAre("busy.png", "again.png", "newer.png", "older.png"));
-}
-
-// Decoded last first, the one asked for first comes last and finds the room taken by those asked for after
-// it.
-TEST_F(Drawing, KeepsWhatWasAskedForLastWhenNotAllThatIsAskedForAheadFits) {
-    OffscreenDisplay roomForTwo{counted, 2 * 64 * 64 * 4};
-    roomForTwo.Capture({}, 8, 8);
-    std::vector<std::shared_ptr<const Texture>> held;
-    for (const char* name : {"first.png", "second.png", "third.png"}) {
-        files.Put(name, PngOf(Square(255, 0, 0)));
-        held.push_back(std::make_shared<Texture>(name));
-    }
-    roomForTwo.Prepare(held);
-    for (int frame = 0; frame < 1000 && roomForTwo.IsPreparing(); ++frame) {
-        roomForTwo.Capture({}, 8, 8);
-        std::this_thread::sleep_for(1ms);
-    }
-    roomForTwo.Capture({Quad(kScreenRect, kWhite, held[1]), Quad(kScreenRect, {1, 1, 1, 0.5F}, held[2])}, 8,
-                       8);
-    EXPECT_EQ(counted.Reads("second.png"), 1);
-    EXPECT_EQ(counted.Reads("third.png"), 1);
-    roomForTwo.Capture({Quad(kScreenRect, kWhite, held[0])}, 8, 8);
-    EXPECT_EQ(counted.Reads("first.png"), 2);
 }
 
 TEST(Pictures, RefusesWhatIsDamagedOrTooLarge) {
