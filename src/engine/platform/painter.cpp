@@ -342,12 +342,12 @@ void Painter::Receive(Decoders::Picture picture) {
                                                    [](const auto& texture) { return !texture.expired(); });
         if (!isAlive || !picture.pixels) return;
         askedAt = wanted.mapped().askedAt;
-        // Those asked for ahead take up to the budget between them, beside what the frames show; one that
-        // finds no room lets go of those asked for before it.
+        // Those asked for ahead take up to three quarters of the budget between them, beside what the frames
+        // show; one that finds no room lets go of those asked for before it.
         const std::size_t bytes = picture.pixels->rgba.size();
-        while (aheadBytes_ + bytes > textureBudget_ && LetGoOfAheadAskedBefore(askedAt)) {
+        while (aheadBytes_ + bytes > AheadBudget() && LetGoOfAheadAskedBefore(askedAt)) {
         }
-        if (aheadBytes_ + bytes > textureBudget_) return;
+        if (aheadBytes_ + bytes > AheadBudget()) return;
     }
     auto& upload = files_[picture.file];
     if (!upload) {

@@ -40,7 +40,8 @@ public:
 
     /// Decodes the pictures of these textures on the painter's threads, the last asked for first, and uploads
     /// each as it comes. A picture whose textures have all gone when it is decoded is dropped, as is one that
-    /// finds no room in the budget beside those asked for after it that have not been drawn yet.
+    /// finds no room in three quarters of the budget beside those asked for after it that have not been drawn
+    /// yet.
     void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Whether pictures asked for ahead are still being decoded, or wait for a frame to upload them.
     bool IsPreparing() const;
@@ -91,6 +92,8 @@ private:
 
     const AssetFiles& assets_;
     std::size_t textureBudget_;
+    /// What those uploaded ahead and not yet drawn may take between them.
+    std::size_t AheadBudget() const { return textureBudget_ / 4 * 3; }
     std::shared_ptr<SDL_Renderer> renderer_;
     std::shared_ptr<Uploads> uploads_ = std::make_shared<Uploads>();
     /// By file; a file that cannot be had is kept without a texture.

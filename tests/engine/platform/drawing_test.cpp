@@ -99,7 +99,8 @@ struct Drawing : testing::Test {
     Testing::CapturedLog log;
     CountedFiles counted;
     Testing::LayeredAssets& files = counted.files;
-    OffscreenDisplay display{counted, 64 * 64 * 4};
+    /// Holds one square, which is also within what may be asked for ahead.
+    OffscreenDisplay display{counted, 4 * 64 * 64 * 4 / 3 + 4};
 
     /// Draws frames until what was asked for ahead has come in or been dropped.
     static void Settle(OffscreenDisplay& on) {
@@ -265,7 +266,8 @@ TEST_F(Drawing, LetsGoOfWhatAnOpaqueCoverHidesOnlyAfterAllElse) {
 // first, and the first comes last to find the room taken.
 TEST_F(Drawing, MakesRoomForWhatIsAskedForAheadByLettingGoOfWhatWasAskedForLongestAgo) {
     for (const bool oneAtATime : {true, false}) {
-        OffscreenDisplay roomForTwo{counted, 2 * 64 * 64 * 4};
+        // Three quarters of it, which is what is asked for ahead may take, hold two.
+        OffscreenDisplay roomForTwo{counted, 8 * 64 * 64 * 4 / 3 + 4};
         roomForTwo.Capture({}, 8, 8);
         std::vector<std::shared_ptr<const Texture>> held;
         for (const char* name : {"first", "second", "third"}) {
