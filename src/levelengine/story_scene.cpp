@@ -1,7 +1,5 @@
 #include "levelengine/story_scene.h"
 
-#include "engine/ui/screen.h"
-
 namespace Kestrune {
 
 void StoryScene::OnSceneRevive(const Payload& obj) {
@@ -37,7 +35,6 @@ Ref<ChooseWindow> StoryScene::WireChooser(const Step& winAction, const Step& fai
     const Ref<ChooseWindow> wired = Prop<ChooseWindow>(panel);
     wired->winAction = winAction.OwnedBy(*this);
     wired->failAction = failAction.OwnedBy(*this);
-    wired->ShowFinish.Add(this, &StoryScene::PrepareFailure);
     if (!chooser) chooser = wired;
     return wired;
 }
@@ -76,11 +73,6 @@ void StoryScene::FailDirectly(Seconds after) {
 void StoryScene::FailDirectlyWithScare(Seconds after, Seconds armDelay) {
     FailDirectly(armDelay + after);
     After(armDelay, [this] { failAni->ShowFailAin(kScareDelay); });
-}
-
-void StoryScene::PrepareFailure() const {
-    if (const Ref<Node> fail = GetNode().FindDescendant("Fail")) PrepareToDraw(*fail);
-    for (const Ref<FailAni>& scare : scares_) PrepareToDraw(scare->GetNode());
 }
 
 void StoryScene::RunAfter(Seconds delay, void (SceneObjectBase::*outcome)()) {

@@ -81,8 +81,6 @@ protected:
 
 private:
     void RunAfter(Seconds delay, void (SceneObjectBase::*outcome)());
-    /// Asks for the pictures of the failure and the scares, which a wrong answer shows at once.
-    void PrepareFailure() const;
 
     /// Every scare that was wired, for the revive to end.
     std::vector<Ref<FailAni>> scares_;

@@ -83,7 +83,7 @@ TEST_F(Level, AsksForEachScenesPicturesAsItsIntroBegins) {
     EXPECT_TRUE(isMasked.at(*second));
 }
 
-TEST_F(Level, AsksForTheScareWhenTheChoiceShowsAndForTheNextSceneOnceOneIsWon) {
+TEST_F(Level, AsksForTheScareWhenItIsArmedAndForTheNextSceneOnceOneIsWon) {
     PutStory();
     driver.OpenLevel(9001);
     // The first call since `since` that names every picture at and under the node.
@@ -102,12 +102,10 @@ TEST_F(Level, AsksForTheScareWhenTheChoiceShowsAndForTheNextSceneOnceOneIsWon) {
         return std::optional<std::size_t>();
     };
     std::size_t step = 0;
-    while (kWalkthrough.at(step) !=
-           "wait 1 \n tap Diary \n expect Diary hidden within 0 \n expect One/Txt says 3/3")
-        ASSERT_TRUE(Play(kWalkthrough.at(step++)));
+    while (!kWalkthrough.at(step).starts_with("tap BtnFail")) ASSERT_TRUE(Play(kWalkthrough.at(step++)));
+    // The claw shows 1.4 s after the scare is armed.
     std::size_t before = display.calls.size();
     ASSERT_TRUE(Play(kWalkthrough.at(step++)));
-    ASSERT_TRUE(Play("expect ChooseWindow shown"));
     EXPECT_TRUE(callFor("UIFailani", before));
 
     while (kWalkthrough.at(step) != "tap BtnWin") ASSERT_TRUE(Play(kWalkthrough.at(step++)));
