@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
+#include <tuple>
 
 #include "drive/inspect.h"
 #include "engine/ui/event_system.h"
@@ -39,25 +41,43 @@ Vec2 HitSize(const Node& node) {
     return HitRect(node).Size() * Vec2{toWorld.xAxis.Length(), toWorld.yAxis.Length()};
 }
 
-std::vector<Vec2> GridOver(const Rect& area, Vec2 favourite) {
-    std::vector<Vec2> points;
-    if (area.IsEmpty()) return points;
+/// The first point of a grid over the area that it accepts, trying the points nearest the favourite first,
+/// and those as near in the grid's order. The nearest is tried before the rest are sorted, since it nearly
+/// always is accepted.
+template <class Accepts>
+std::optional<Vec2> FirstInGrid(const Rect& area, Vec2 favourite, Accepts accepts) {
+    if (area.IsEmpty()) return std::nullopt;
+    struct Point {
+        float distance;
+        int order;
+        Vec2 at;
+    };
+    std::vector<Point> points;
+    points.reserve(kGridPoints * kGridPoints);
     for (int row = 0; row < kGridPoints; ++row) {
         for (int column = 0; column < kGridPoints; ++column) {
-            points.push_back(area.min + area.Size() * Vec2{column + 0.5, row + 0.5} / kGridPoints);
+            const Vec2 at = area.min + area.Size() * Vec2{column + 0.5, row + 0.5} / kGridPoints;
+            const Vec2 offset = at - favourite;
+            points.push_back(
+                {offset.x * offset.x + offset.y * offset.y, static_cast<int>(points.size()), at});
         }
     }
-    std::ranges::stable_sort(points, {}, [&](Vec2 point) {
-        const Vec2 offset = point - favourite;
-        return offset.x * offset.x + offset.y * offset.y;
-    });
-    return points;
+    const auto nearer = [](const Point& one, const Point& other) {
+        return std::tie(one.distance, one.order) < std::tie(other.distance, other.order);
+    };
+    const Vec2 nearest = std::ranges::min(points, nearer).at;
+    if (accepts(nearest)) return nearest;
+    std::ranges::sort(points, nearer);
+    for (const Point& point : points | std::views::drop(1)) {
+        if (accepts(point.at)) return point.at;
+    }
+    return std::nullopt;
 }
 
 template <class Handler>
 bool HasEnabled(const Node& node) {
     return std::ranges::any_of(node.Components(), [](const auto& component) {
-        return component->IsEnabled() && dynamic_cast<Handler*>(component.get()) != nullptr;
+        return component->IsEnabled() && As<Handler>(component.get()) != nullptr;
     });
 }
 
@@ -85,9 +105,9 @@ public:
         for (const Ref<Node>& part : parts_) {
             const Rect bounds = HitBounds(*part);
             const Vec2 offset = gesture_ == Gesture::Turn ? Vec2{bounds.Size().x * 0.35, 0} : Vec2{};
-            for (const Vec2 point : GridOver(bounds.Intersection(area), bounds.Centre() + offset)) {
-                if (Reaches(point)) return point;
-            }
+            const auto reaches = [this](Vec2 point) { return Reaches(point); };
+            if (const auto point = FirstInGrid(bounds.Intersection(area), bounds.Centre() + offset, reaches))
+                return point;
         }
         return std::nullopt;
     }

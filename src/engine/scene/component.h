@@ -3,6 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
@@ -102,5 +105,27 @@ private:
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
 };
+
+/// The component as a `T`, which may be any interface, or null. Whether the components of a class are `T`s is
+/// found once for each class: a cast that fails searches all of a class's bases, and a frame's walks over the
+/// tree ask thousands of times.
+template <class T>
+T* As(Component* component) {
+    if (component == nullptr) return nullptr;
+    thread_local std::unordered_map<const std::type_info*, bool> isT;
+    const auto [kind, isNew] = isT.try_emplace(&typeid(*component));
+    if (isNew) kind->second = dynamic_cast<T*>(component) != nullptr;
+    if (!kind->second) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+template <class T>
+const T* As(const Component* component) {
+    return As<T>(const_cast<Component*>(component));
+}
 
 }  // namespace Engine

@@ -86,7 +86,7 @@ public:
     template <class T>
     T* Peek() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = As<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -114,7 +114,7 @@ public:
     std::vector<Ref<T>> GetAllInChildren(Descendants which = Descendants::Active) const {
         std::vector<Ref<T>> found;
         for (Component* component : ComponentsInChildren(which)) {
-            if (auto* each = dynamic_cast<T*>(component)) found.emplace_back(each);
+            if (auto* each = As<T>(component)) found.emplace_back(each);
         }
         return found;
     }

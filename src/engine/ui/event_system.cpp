@@ -14,7 +14,7 @@ std::vector<Ref<Component>> HandlersOn(const Ref<Node>& node) {
     std::vector<Ref<Component>> handlers;
     if (!node) return handlers;
     for (const auto& component : node->Components()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()) != nullptr) {
+        if (component->IsActiveAndEnabled() && As<Handler>(component.get()) != nullptr) {
             handlers.emplace_back(*component);
         }
     }

@@ -20,7 +20,7 @@ T* EnabledOn(const Node& node) {
 float MeasuredSize(const Node& node, Axis axis) {
     std::optional<float> largest;
     for (const auto& component : node.Components()) {
-        auto* measurable = dynamic_cast<Measurable*>(component.get());
+        auto* measurable = As<Measurable>(component.get());
         if (measurable == nullptr || !component->IsEnabled()) continue;
         largest = std::max(largest.value_or(0), measurable->PreferredSize(axis));
     }

@@ -1,7 +1,9 @@
 #include "engine/ui/screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <ranges>
 
 #include "engine/anim/tween.h"
@@ -23,13 +25,13 @@ void Collect(const Node& node, const Rect& parentRect, Presentation presentation
     presentation.toWorld = presentation.toWorld * node.LocalToParent(parentRect);
     for (const auto& component : node.Components()) {
         if (!component->IsEnabled()) {
-            if (dynamic_cast<GraphicRaycaster*>(component.get()) != nullptr) presentation.takesHits = false;
-        } else if (const auto* effect = dynamic_cast<PresentationEffect*>(component.get())) {
+            if (As<GraphicRaycaster>(component.get()) != nullptr) presentation.takesHits = false;
+        } else if (const auto* effect = As<PresentationEffect>(component.get())) {
             effect->Affect(presentation, rect);
         }
     }
     for (const auto& component : node.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = As<Graphic>(component.get());
         if (graphic != nullptr && graphic->IsEnabled()) out.push_back({graphic, rect, presentation});
     }
     for (const auto& child : node.OwnedChildren()) Collect(*child, rect, presentation, out);
@@ -41,6 +43,54 @@ std::vector<Shown> CollectShown() {
     for (const auto& node : Runtime::Current().Root().OwnedChildren()) Collect(*node, kScreenRect, {}, shown);
     std::ranges::stable_sort(shown, {}, [](const Shown& each) { return each.presentation.sortingOrder; });
     return shown;
+}
+
+/// Rows become columns, in blocks that stay in the cache.
+Pixels Transposed(const Pixels& pixels) {
+    constexpr int kBlock = 32;
+    Pixels turned{pixels.height, pixels.width, std::vector<std::uint8_t>(pixels.rgba.size())};
+    const std::uint8_t* in = pixels.rgba.data();
+    std::uint8_t* out = turned.rgba.data();
+    for (int top = 0; top < pixels.height; top += kBlock) {
+        for (int left = 0; left < pixels.width; left += kBlock) {
+            for (int row = top; row < std::min(top + kBlock, pixels.height); ++row) {
+                for (int column = left; column < std::min(left + kBlock, pixels.width); ++column) {
+                    std::memcpy(out + (std::size_t{static_cast<unsigned>(column)} * pixels.height + row) * 4,
+                                in + (std::size_t{static_cast<unsigned>(row)} * pixels.width + column) * 4,
+                                4);
+                }
+            }
+        }
+    }
+    return turned;
+}
+
+/// A running mean down each column, in which the pixels at the ends stand in for those beyond them. It walks
+/// a row at a time with a sum for each channel of each column, so that memory is read in order.
+void BlurColumns(Pixels& pixels, int reach) {
+    const std::uint64_t window = 2 * static_cast<std::uint64_t>(reach) + 1;
+    // The mean rounded, (sum + reach) / window, as a product and a shift, which is exact below 2^bits.
+    const int bits = std::bit_width(255 * window + reach);
+    const int shift = bits + std::bit_width(window - 1);
+    const std::uint64_t multiplier = ((std::uint64_t{1} << shift) + window - 1) / window;
+
+    const std::vector<std::uint8_t> source = pixels.rgba;
+    const std::size_t rowBytes = std::size_t{static_cast<unsigned>(pixels.width)} * 4;
+    const int last = pixels.height - 1;
+    const auto rowAt = [&](int row) { return source.data() + std::clamp(row, 0, last) * rowBytes; };
+    std::vector<std::uint32_t> sums(rowBytes, static_cast<std::uint32_t>(reach));
+    for (int row = -reach; row <= reach; ++row) {
+        const std::uint8_t* in = rowAt(row);
+        for (std::size_t at = 0; at < rowBytes; ++at) sums[at] += in[at];
+    }
+    for (int row = 0; row <= last; ++row) {
+        std::uint8_t* out = pixels.rgba.data() + row * rowBytes;
+        for (std::size_t at = 0; at < rowBytes; ++at)
+            out[at] = static_cast<std::uint8_t>((sums[at] * multiplier) >> shift);
+        const std::uint8_t* entering = rowAt(row + reach + 1);
+        const std::uint8_t* leaving = rowAt(row - reach);
+        for (std::size_t at = 0; at < rowBytes; ++at) sums[at] += entering[at] - leaving[at];
+    }
 }
 
 Color Clamped(Color color) {
@@ -55,7 +105,7 @@ Vec2 NearestPixel(Vec2 point, float pixelScale) {
 
 void ApplyModifiers(const Node& node, DrawList& pieces) {
     for (const auto& component : node.Components()) {
-        auto* modifier = dynamic_cast<MeshModifier*>(component.get());
+        auto* modifier = As<MeshModifier>(component.get());
         if (modifier == nullptr || !modifier->IsEnabled()) continue;
         for (Batch& piece : pieces) modifier->ModifyMesh(piece.vertices);
     }
@@ -196,31 +246,12 @@ Pixels CaptureScreen(int downSample) {
 }
 
 void Blur(Pixels& pixels, Axis axis, float radius) {
-    constexpr int kChannels = 4;
     const int reach = static_cast<int>(std::lround(radius));
     if (reach < 1 || pixels.rgba.empty()) return;
-    const bool alongRows = axis == Axis::Horizontal;
-    const int length = alongRows ? pixels.width : pixels.height;
-    const int lineCount = alongRows ? pixels.height : pixels.width;
-    const std::ptrdiff_t step = std::ptrdiff_t{alongRows ? 1 : pixels.width} * kChannels;
-    const std::ptrdiff_t lineStep = std::ptrdiff_t{alongRows ? pixels.width : 1} * kChannels;
-    const int window = 2 * reach + 1;
-
-    // A running mean, in which the pixels at the ends stand in for those beyond them.
-    const std::vector<std::uint8_t> source = pixels.rgba;
-    for (int line = 0; line < lineCount; ++line) {
-        for (int channel = 0; channel < kChannels; ++channel) {
-            const std::uint8_t* in = source.data() + line * lineStep + channel;
-            std::uint8_t* out = pixels.rgba.data() + line * lineStep + channel;
-            const auto at = [&](int index) { return in[std::clamp(index, 0, length - 1) * step]; };
-            int sum = 0;
-            for (int index = -reach; index <= reach; ++index) sum += at(index);
-            for (int index = 0; index < length; ++index) {
-                out[index * step] = static_cast<std::uint8_t>((sum + reach) / window);
-                sum += at(index + reach + 1) - at(index - reach);
-            }
-        }
-    }
+    if (axis == Axis::Vertical) return BlurColumns(pixels, reach);
+    Pixels turned = Transposed(pixels);
+    BlurColumns(turned, reach);
+    pixels = Transposed(turned);
 }
 
 Rect ScreenSafeArea() {

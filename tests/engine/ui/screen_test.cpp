@@ -1,6 +1,9 @@
-#include "engine/ui/screen.h"
+#include <algorithm>
+#include <tuple>
+
 #include "engine/ui/drawn.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
 #include "support/fakes.h"
 
 namespace {
@@ -147,6 +150,38 @@ TEST(BlurTest, SpreadsAlongOneAxisAndKeepsTheEdgesOpaque) {
     Blur(pixels, Axis::Vertical, 1);
     EXPECT_THAT(channel(0), ElementsAre(20, 20, 20, 0, 10, 10, 10, 0));
     EXPECT_THAT(channel(3), testing::Each(255));
+}
+
+TEST(BlurTest, IsTheRoundedMeanOfTheLineWithItsEndsRepeated) {
+    for (const auto [width, height, radius] : {std::tuple{1, 1, 3}, {5, 3, 1}, {3, 7, 2}, {6, 4, 9}}) {
+        Pixels pixels{width, height, {}};
+        for (int at = 0; at < width * height * 4; ++at)
+            pixels.rgba.push_back(static_cast<std::uint8_t>(at * 71 % 256));
+        for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+            const bool alongRows = axis == Axis::Horizontal;
+            const auto at = [&](const Pixels& from, int column, int row, int channel) {
+                return from.rgba[static_cast<std::size_t>(
+                    4 * (std::clamp(row, 0, height - 1) * width + std::clamp(column, 0, width - 1)) +
+                    channel)];
+            };
+            Pixels blurred = pixels;
+            Blur(blurred, axis, static_cast<float>(radius));
+            for (int row = 0; row < height; ++row) {
+                for (int column = 0; column < width; ++column) {
+                    for (int channel = 0; channel < 4; ++channel) {
+                        int sum = 0;
+                        for (int step = -radius; step <= radius; ++step) {
+                            sum += alongRows ? at(pixels, column + step, row, channel)
+                                             : at(pixels, column, row + step, channel);
+                        }
+                        ASSERT_EQ(at(blurred, column, row, channel), (sum + radius) / (2 * radius + 1))
+                            << width << " x " << height << " by " << radius
+                            << (alongRows ? " along" : " down");
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
