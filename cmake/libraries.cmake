@@ -1,6 +1,6 @@
 # The system libraries, and the one way our own are declared.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer libpng libjpeg vorbisfile)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer libdeflate libpng libjpeg vorbisfile)
 pkg_check_modules(SDL_CORE REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(OPENCC REQUIRED IMPORTED_TARGET opencc)
 find_package(CLI11 REQUIRED)

@@ -35,4 +35,8 @@ bool OffscreenDisplay::IsPreparing() const {
     return parts_ && parts_->painter.IsPreparing();
 }
 
+std::size_t OffscreenDisplay::UploadedBytes() const {
+    return parts_ ? parts_->painter.UploadedBytes() : 0;
+}
+
 }  // namespace Engine

@@ -18,6 +18,8 @@ public:
     /// Before the first capture there is nothing to make ready for.
     void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures) override;
     bool IsPreparing() const;
+    /// The bytes of the pictures kept uploaded now.
+    std::size_t UploadedBytes() const;
 
 private:
     struct Parts;

@@ -213,7 +213,7 @@ void Painter::Draw(const DrawList& list, const SDL_Rect& viewport) {
         Draw(list[at], Vec2{viewport.w, viewport.h} * Vec2{1 / kScreenSize.x, 1 / kScreenSize.y});
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    Trim();
+    MakeRoom(0);
 }
 
 void Painter::Draw(const Batch& batch, Vec2 pixelsPerUnit) {
@@ -268,7 +268,8 @@ Painter::PixelUpload& Painter::UploadOf(const Texture& texture) {
 // as it is decoded, so that few decoded pictures wait at a time.
 std::size_t Painter::UploadShown(const DrawList& list) {
     ForgetAbandoned();
-    Receive(false);
+    // What has been decoded meanwhile is taken in once this frame's own uploads are marked, so that making
+    // room for it spares them; the frame waits for none of it that it does not draw.
     std::size_t first = 0;
     for (std::size_t at = list.size(); at-- > 0;) {
         const Batch& batch = list[at];
@@ -285,6 +286,7 @@ std::size_t Painter::UploadShown(const DrawList& list) {
             break;
         }
     }
+    Receive(false);
     while (!due_.empty()) Receive(true);
     // Beyond this frame, what was asked for ahead is let go of last, the newest last of all: it is wanted
     // soon. Before it goes what a cover hides, which shows again when the cover goes; and before that, all
@@ -349,6 +351,8 @@ void Painter::Receive(Decoders::Picture picture) {
         }
         if (aheadBytes_ + bytes > AheadBudget()) return;
     }
+    // Before it is uploaded, so that the uploads go over the budget by no more than what frames draw.
+    if (picture.pixels) MakeRoom(picture.pixels->rgba.size());
     auto& upload = files_[picture.file];
     if (!upload) {
         upload = std::make_unique<Upload>();
@@ -402,8 +406,8 @@ void Painter::Touch(Upload& upload) {
     if (upload.place) uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload.place);
 }
 
-void Painter::Trim() {
-    const auto fits = [&] { return uploads_->bytes <= textureBudget_; };
+void Painter::MakeRoom(std::size_t coming) {
+    const auto fits = [&] { return uploads_->bytes + coming <= textureBudget_; };
     if (fits()) return;
     auto& recent = uploads_->recent;
     // The small pictures that would be let go of last, such as the parts of a page under a cover, are drawn

@@ -73,9 +73,10 @@ private:
     /// Takes in the pictures decoded so far; with `wait`, waits until one more is decoded.
     void Receive(bool wait);
     void Receive(Decoders::Picture picture);
-    /// Lets go of the uploads drawn longest ago while there are too many, but never of one in this frame, and
-    /// of the small ones of those it would let go of last only once it has let go of all else.
-    void Trim();
+    /// Lets go of the uploads drawn longest ago until those coming fit in the budget beside them, but never
+    /// of one in this frame, and of the small ones of those it would let go of last only once it has let go
+    /// of all else.
+    void MakeRoom(std::size_t coming);
     void Fill(Upload& upload, const Pixels& pixels);
     /// Drops the files asked for ahead whose textures have all gone.
     void ForgetAbandoned();

@@ -4,11 +4,21 @@
 #include <cstdio>  // Before jpeglib.h, which uses it.
 // clang-format on
 #include <jpeglib.h>
+#include <libdeflate.h>
 #include <png.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <array>
 #include <csetjmp>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <new>
 
 #include "engine/core/log.h"
 
@@ -40,7 +50,151 @@ std::optional<std::uint32_t> LongerSideOfJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// Each byte is the filtered one plus whichever of its neighbours to the left, above and above to the left is
+/// nearest to left + above - above left; ties go in that order.
+void UnfilterPaeth(const std::uint8_t* in, const std::uint8_t* above, std::uint8_t* out, std::size_t stride) {
+#ifdef __SSE2__
+    // A pixel's four channels at once, as 16-bit numbers. Each pixel is read before the one to its left is
+    // written, which may lie over it.
+    const __m128i zero = _mm_setzero_si128();
+    const auto load = [&](const std::uint8_t* from) {
+        std::int32_t word = 0;
+        std::memcpy(&word, from, 4);
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero);
+    };
+    const auto distance = [&](__m128i value) { return _mm_max_epi16(value, _mm_sub_epi16(zero, value)); };
+    const auto choose = [](__m128i isFirst, __m128i first, __m128i second) {
+        return _mm_or_si128(_mm_and_si128(isFirst, first), _mm_andnot_si128(isFirst, second));
+    };
+    __m128i left = zero;
+    __m128i corner = zero;
+    for (std::size_t at = 0; at < stride; at += 4) {
+        const __m128i up = load(above + at);
+        const __m128i filtered = load(in + at);
+        const __m128i fromUp = _mm_sub_epi16(up, corner);
+        const __m128i fromLeft = _mm_sub_epi16(left, corner);
+        const __m128i toLeft = distance(fromUp);
+        const __m128i toUp = distance(fromLeft);
+        const __m128i toCorner = distance(_mm_add_epi16(fromUp, fromLeft));
+        const __m128i nearest = _mm_min_epi16(toCorner, _mm_min_epi16(toLeft, toUp));
+        __m128i guess = choose(_mm_cmpeq_epi16(nearest, toCorner), corner, up);
+        guess = choose(_mm_cmpeq_epi16(nearest, toUp), up, guess);
+        guess = choose(_mm_cmpeq_epi16(nearest, toLeft), left, guess);
+        left = _mm_and_si128(_mm_add_epi16(filtered, guess), _mm_set1_epi16(0xFF));
+        corner = up;
+        const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(left, left));
+        std::memcpy(out + at, &word, 4);
+    }
+#else
+    for (std::size_t at = 0; at < stride; ++at) {
+        const int left = at < 4 ? 0 : out[at - 4];
+        const int up = above[at];
+        const int corner = at < 4 ? 0 : above[at - 4];
+        const int toLeft = std::abs(up - corner);
+        const int toUp = std::abs(left - corner);
+        const int toCorner = std::abs(left + up - 2 * corner);
+        const int guess = toLeft <= toUp && toLeft <= toCorner ? left : toUp <= toCorner ? up : corner;
+        out[at] = static_cast<std::uint8_t>(in[at] + guess);
+    }
+#endif
+}
+
+/// Undoes the row filters of 8-bit RGBA rows that lie in `rgba` one after another, each behind its filter's
+/// byte, and leaves them there without those bytes. A row moves back by as many bytes as there are rows
+/// above it, so each byte is read before it is written over; the row above is done by then.
+bool Unfilter(std::vector<std::uint8_t>& rgba, int width, int height) {
+    constexpr std::size_t kPixel = 4;
+    const std::size_t stride = std::size_t{static_cast<unsigned>(width)} * kPixel;
+    const std::vector<std::uint8_t> blank(stride);
+    std::uint8_t* const start = rgba.data();
+    for (std::size_t row = 0; row < static_cast<unsigned>(height); ++row) {
+        const std::uint8_t* in = start + row * (stride + 1);
+        const std::uint8_t filter = *in++;
+        std::uint8_t* out = start + row * stride;
+        const std::uint8_t* above = row == 0 ? blank.data() : out - stride;
+        switch (filter) {
+            case 0: std::memmove(out, in, stride); break;
+            case 1:
+                for (std::size_t at = 0; at < kPixel; ++at) out[at] = in[at];
+                for (std::size_t at = kPixel; at < stride; ++at) out[at] = in[at] + out[at - kPixel];
+                break;
+            case 2:
+                for (std::size_t at = 0; at < stride; ++at) out[at] = in[at] + above[at];
+                break;
+            case 3:
+                for (std::size_t at = 0; at < kPixel; ++at) out[at] = in[at] + (above[at] >> 1);
+                for (std::size_t at = kPixel; at < stride; ++at)
+                    out[at] = in[at] + ((out[at - kPixel] + above[at]) >> 1);
+                break;
+            case 4: UnfilterPaeth(in, above, out, stride); break;
+            default: return false;
+        }
+    }
+    rgba.resize(stride * static_cast<unsigned>(height));
+    return true;
+}
+
+/// The PNGs that the picture build writes, 8-bit RGBA without interlacing and without chunks that change
+/// colours, are read here: libdeflate inflates them twice as fast as libpng can. Nothing if the file is
+/// anything else, or anything is amiss: libpng has the last word on those.
+std::optional<Pixels> DecodePlainPng(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    if (bytes.size() < 33 || bytes.substr(8, 8) !=
+                                 "\0\0\0\x0D"
+                                 "IHDR"sv)
+        return std::nullopt;
+    const std::string_view header = bytes.substr(16, 13);
+    // Eight bits of red, green, blue and alpha; the only compression and filters; not interlaced.
+    if (header.substr(8) != "\x08\x06\0\0\0"sv) return std::nullopt;
+    const std::uint32_t width = BigEndian(header.substr(0, 4));
+    const std::uint32_t height = BigEndian(header.substr(4, 4));
+    if (width == 0 || height == 0) return std::nullopt;
+
+    std::vector<std::string_view> data;
+    bool ended = false;
+    for (std::size_t at = 8; !ended && at + 12 <= bytes.size();) {
+        const std::uint32_t length = BigEndian(bytes.substr(at, 4));
+        if (length > bytes.size() - at - 12) return std::nullopt;
+        const std::string_view typed = bytes.substr(at + 4, 4 + length);
+        if (libdeflate_crc32(0, typed.data(), typed.size()) != BigEndian(bytes.substr(at + 8 + length, 4)))
+            return std::nullopt;
+        const std::string_view type = typed.substr(0, 4);
+        if (type == "IDAT") {
+            data.push_back(typed.substr(4));
+        } else if (type == "IEND") {
+            ended = true;
+        } else if (type != "IHDR") {
+            // A critical chunk, such as a palette, or one that alters colours or transparency.
+            constexpr std::array<std::string_view, 5> kAltering{"gAMA", "cHRM", "iCCP", "sBIT", "tRNS"};
+            const bool isCritical = (type[0] & 0x20) == 0;
+            if (isCritical || std::ranges::find(kAltering, type) != kAltering.end()) return std::nullopt;
+        }
+        at += 12 + length;
+    }
+    if (!ended || data.empty()) return std::nullopt;
+    std::string joined;
+    if (data.size() > 1) {
+        for (const std::string_view piece : data) joined.append(piece);
+    }
+    const std::string_view stream = data.size() > 1 ? std::string_view(joined) : data.front();
+
+    const std::size_t rawSize = (std::size_t{width} * 4 + 1) * height;
+    std::vector<std::uint8_t> rgba(rawSize);
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater) throw std::bad_alloc();
+    std::size_t inflated = 0;
+    if (libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), rgba.data(), rgba.size(),
+                                   &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != rawSize) {
+        return std::nullopt;
+    }
+    if (!Unfilter(rgba, static_cast<int>(width), static_cast<int>(height))) return std::nullopt;
+    return Pixels{static_cast<int>(width), static_cast<int>(height), std::move(rgba)};
+}
+
 std::optional<Pixels> DecodePng(std::string_view bytes, int maxSide) {
+    if (std::optional<Pixels> pixels = DecodePlainPng(bytes)) return pixels;
     png_image image{.version = PNG_IMAGE_VERSION};
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
     if (std::int64_t{std::max(image.width, image.height)} > maxSide) {

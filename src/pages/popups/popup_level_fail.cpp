@@ -1,4 +1,5 @@
 #include "engine/scene/registry.h"
+#include "engine/ui/screen.h"
 #include "framework/ui/ui_manager.h"
 #include "game/data_save_manager.h"
 #include "levelengine/game_level_4001.h"
@@ -45,7 +46,11 @@ private:
         TrackLevel(GameTrackEventConfig::level_fail);
     }
 
-    void OnRetry() { OfferRewardAd({this, &PopupLevelFail::Revive}); }
+    void OnRetry() {
+        // The scene shows again after the advert, which hides it meanwhile: what is hidden goes first.
+        if (const auto scene = GameLevel4001::curActiveScene()) PrepareToDraw(scene->GetNode());
+        OfferRewardAd({this, &PopupLevelFail::Revive});
+    }
 
     void Revive() {
         Publish(EventId_SceneRevive, GameLevel4001::curActiveScene());

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <libdeflate.h>
+#include <png.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -22,6 +24,28 @@ std::string PngOf(const Pixels& pixels) {
     const Testing::TemporaryFolder folder;
     SavePng(pixels, folder.Path() + "/a.png");
     return SystemDisk().Read(folder.Path() + "/a.png");
+}
+
+/// Every row filtered with the one filter, or with any that suits it best.
+std::string PngFilteredWith(const Pixels& pixels, int filter) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp writer, png_bytep data, std::size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<char*>(data), length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, pixels.width, pixels.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+    png_write_info(png, info);
+    for (int row = 0; row < pixels.height; ++row)
+        png_write_row(png, pixels.rgba.data() + std::size_t{4} * pixels.width * row);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 Batch Quad(const Rect& rect, Color color, std::shared_ptr<const Texture> texture = nullptr) {
@@ -180,6 +204,29 @@ TEST_F(Drawing, KeepsAPictureByFileAndLetsGoOfOldOnesOverItsBudget) {
     EXPECT_EQ(counted.Reads("red.png"), 2);
     EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, blue)}, {}), IsAbout(0, 0, 255));
     EXPECT_EQ(counted.Reads("blue.png"), 2);
+}
+
+TEST_F(Drawing, MakesRoomBeforeItUploadsWhatComesInBetweenFrames) {
+    files.Put("red.png", PngOf(Square(255, 0, 0)));
+    files.Put("blue.png", PngOf(Square(0, 0, 255)));
+    EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, std::make_shared<Texture>("red.png"))}, {}),
+                IsAbout(255, 0, 0));
+    const std::size_t square = display.UploadedBytes();
+    // Red is no longer drawn, but still within the budget.
+    display.Capture({}, 8, 8);
+    ASSERT_EQ(display.UploadedBytes(), square);
+
+    const auto blue = std::make_shared<Texture>("blue.png");
+    display.Prepare({blue});
+    for (int tries = 0; tries < 1000 && display.IsPreparing(); ++tries) {
+        std::this_thread::sleep_for(1ms);
+        // Takes in what has been decoded, without drawing a frame.
+        display.Prepare({});
+        EXPECT_EQ(display.UploadedBytes(), square);
+    }
+    EXPECT_FALSE(display.IsPreparing());
+    EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, blue)}, {}), IsAbout(0, 0, 255));
+    EXPECT_EQ(counted.Reads("blue.png"), 1);
 }
 
 TEST_F(Drawing, NeitherDrawsNorDecodesWhatAnOpaqueCoverOfTheScreenHides) {
@@ -354,6 +401,28 @@ TEST(Pictures, RefusesWhatIsDamagedOrTooLarge) {
     EXPECT_FALSE(DecodePicture(jpeg, std::max(dark.width, dark.height) - 1));
     // Its header is whole, but the image data is missing.
     EXPECT_FALSE(DecodePicture(jpeg.substr(0, jpeg.find("\xFF\xDA")), 4096));
+}
+
+TEST(Pictures, ReadsRowsFilteredInEveryWay) {
+    // Uneven values, so that sums overflow a byte and every branch of the guess from three neighbours is
+    // taken.
+    Pixels noise{9, 7};
+    for (int at = 0; at < 9 * 7 * 4; ++at)
+        noise.rgba.push_back(static_cast<std::uint8_t>(at * 97 % 251 ^ at / 5));
+    for (const int filter : {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH,
+                             PNG_ALL_FILTERS}) {
+        const std::string png = PngFilteredWith(noise, filter);
+        EXPECT_EQ(DecodePicture(png, 9).value().rgba, noise.rgba) << "filter " << filter;
+        // A byte of the image data changed, with the chunk's checksum made to match.
+        std::string damaged = png;
+        const std::size_t data = damaged.find("IDAT") + 4;
+        damaged[data + 6] = static_cast<char>(~damaged[data + 6]);
+        const std::uint32_t length = (static_cast<std::uint8_t>(damaged[data - 6]) << 8) |
+                                     static_cast<std::uint8_t>(damaged[data - 5]);
+        const std::uint32_t sum = libdeflate_crc32(0, damaged.data() + data - 4, length + 4);
+        for (int at = 0; at < 4; ++at) damaged[data + length + at] = static_cast<char>(sum >> (24 - 8 * at));
+        EXPECT_FALSE(DecodePicture(damaged, 9)) << "filter " << filter;
+    }
 }
 
 TEST(FontFiles, SetsGlyphsOnTheBaselineAndFallsBackForOtherScripts) {
