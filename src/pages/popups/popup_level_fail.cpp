@@ -1,5 +1,4 @@
 #include "engine/scene/registry.h"
-#include "engine/ui/screen.h"
 #include "framework/ui/ui_manager.h"
 #include "game/data_save_manager.h"
 #include "levelengine/game_level_4001.h"
@@ -46,11 +45,7 @@ private:
         TrackLevel(GameTrackEventConfig::level_fail);
     }
 
-    void OnRetry() {
-        // The scene shows again after the advert, which hides it meanwhile: what is hidden goes first.
-        if (const auto scene = GameLevel4001::curActiveScene()) PrepareToDraw(scene->GetNode());
-        OfferRewardAd({this, &PopupLevelFail::Revive});
-    }
+    void OnRetry() { OfferRewardAd({this, &PopupLevelFail::Revive}); }
 
     void Revive() {
         Publish(EventId_SceneRevive, GameLevel4001::curActiveScene());
