@@ -319,6 +319,24 @@ TEST_F(PopupPictures, AndAdvertsWaitForTheirPicturesButNotForLong) {
     EXPECT_THAT(asked, IsSupersetOf({"ui/sdk/wall/wall.jpg", "ui/sdk/posters/dolls.png"}));
     ASSERT_TRUE(game.Play("wait 0.25"));
     EXPECT_TRUE(isAdvertShown());
+
+    // Closed, it waits as long for what it hides, which it asks for, and none of its own.
+    const std::size_t beforeClosing = display.calls.size();
+    ASSERT_TRUE(game.Play("tap BtnClose \n wait 0.15"));
+    EXPECT_TRUE(isAdvertShown());
+    ASSERT_EQ(display.calls.size(), beforeClosing + 1);
+    std::set<std::string> beneath;
+    for (const auto& texture : display.calls.back()) beneath.insert(texture.lock()->file);
+    EXPECT_THAT(beneath, testing::Contains(testing::StartsWith("ui/HomePage/")));
+    for (const char* own : {"ui/sdk/wall/", "ui/sdk/posters/"})
+        EXPECT_THAT(beneath, testing::Not(testing::Contains(testing::StartsWith(own))));
+    ASSERT_TRUE(game.Play("wait 0.2"));
+    EXPECT_FALSE(isAdvertShown());
+    // Once what it hides is ready, it goes at once.
+    display.isReady = true;
+    AdManager::instance().ShowFullAd();
+    ASSERT_TRUE(game.Play("wait 0.05 \n tap BtnClose"));
+    EXPECT_FALSE(isAdvertShown());
 }
 
 TEST_F(PopupPictures, AndTheMaskThatTheNextLevelOpensUnderAreAskedForOnceALevelIsWon) {

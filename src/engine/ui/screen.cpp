@@ -186,14 +186,19 @@ std::vector<std::shared_ptr<const Texture>> TexturesOf(const std::vector<Handle<
     return textures;
 }
 
-void WaitToDraw(const Object& owner, std::vector<Handle<Sprite>> pictures, int framesLeft, Callback<> then) {
-    if (framesLeft <= 0 || IsReadyToDraw(pictures)) return then();
+void WaitToDraw(const Object& owner, std::vector<std::shared_ptr<const Texture>> textures, int framesLeft,
+                Callback<> then) {
+    if (framesLeft <= 0 || Runtime::Current().GetPlatform().display.IsReady(textures)) return then();
     Tween::Wait(owner, kNextFrame)
         .IgnoreTimeScale()
         .Then(
-            {&owner, [&owner, pictures = std::move(pictures), framesLeft, then = std::move(then)]() mutable {
-                 WaitToDraw(owner, std::move(pictures), framesLeft - 1, std::move(then));
+            {&owner, [&owner, textures = std::move(textures), framesLeft, then = std::move(then)]() mutable {
+                 WaitToDraw(owner, std::move(textures), framesLeft - 1, std::move(then));
              }});
+}
+
+int FramesIn(Seconds longest) {
+    return static_cast<int>(std::ceil(longest / kTick));
 }
 
 }  // namespace
@@ -208,7 +213,16 @@ bool IsReadyToDraw(const std::vector<Handle<Sprite>>& pictures) {
 
 void WhenReadyToDraw(const Object& owner, std::vector<Handle<Sprite>> pictures, Seconds longest,
                      Callback<> then) {
-    WaitToDraw(owner, std::move(pictures), static_cast<int>(std::ceil(longest / kTick)), std::move(then));
+    WaitToDraw(owner, TexturesOf(pictures), FramesIn(longest), std::move(then));
+}
+
+void WhenReadyToUncover(const Object& owner, const Node& cover, Seconds longest, Callback<> then) {
+    std::vector<std::shared_ptr<const Texture>> beneath;
+    for (const Shown& shown : CollectShown()) {
+        if (!shown.graphic->GetNode().IsWithin(cover)) shown.graphic->AddPictures(beneath);
+    }
+    Runtime::Current().GetPlatform().display.Prepare(beneath);
+    WaitToDraw(owner, std::move(beneath), FramesIn(longest), std::move(then));
 }
 
 HitMap::HitMap() {

@@ -29,6 +29,9 @@ DrawList DrawScreen();
 void PrepareToDraw(const Node& root);
 /// The same for pictures that nothing shows yet. They are made ready only while somebody holds them.
 void PrepareToDraw(const std::vector<Handle<Sprite>>& pictures);
+/// How long a window that covers the game waits for its pictures before it shows, and for what it hides
+/// before it goes.
+constexpr Seconds kLongestPictureWait = 0.3s;
 /// Whether the display has these pictures ready, so that the frame that first shows them waits for none.
 bool IsReadyToDraw(const std::vector<Handle<Sprite>>& pictures);
 /// Runs `then` once the display has these pictures ready, but no later than `longest` from now, counted in
@@ -36,6 +39,9 @@ bool IsReadyToDraw(const std::vector<Handle<Sprite>>& pictures);
 /// first.
 void WhenReadyToDraw(const Object& owner, std::vector<Handle<Sprite>> pictures, Seconds longest,
                      Callback<> then);
+/// The same for what the screen shows now beside `cover` and what lies below it, which is about to go. What
+/// it hides may have been let go of meanwhile, and would all be decoded in the frame that uncovers it.
+void WhenReadyToUncover(const Object& owner, const Node& cover, Seconds longest, Callback<> then);
 
 /// What can be hit right now. Make one and ask it about many points; it does not follow later changes.
 class HitMap {

@@ -15,9 +15,6 @@ using namespace Engine;
 namespace {
 
 constexpr Seconds kFadeLength = 0.25s;
-/// How long a popup may wait for its pictures before it is shown without them ready, while the backdrop fades
-/// in.
-constexpr Seconds kLongestPictureWait = 0.3s;
 
 }  // namespace
 

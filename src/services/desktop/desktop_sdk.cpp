@@ -20,9 +20,6 @@ using Outcome = SdkWindow::Outcome;
 namespace {
 
 constexpr const char* kBusy = "another window is open";
-/// How long an advert may wait for its pictures, while the game goes on beneath, before it opens without
-/// them.
-constexpr Seconds kLongestPictureWait = 0.3s;
 
 void Send(std::string_view message, std::string text = {}) {
     Runtime::Current().SendMessage(kSdkReceiver, message, std::move(text));

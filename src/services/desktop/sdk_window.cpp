@@ -8,6 +8,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 
 namespace Kestrune {
@@ -28,9 +29,14 @@ void SdkWindow::OnDestroy() {
     EventSystem::Current().SetForcedOn(false);
 }
 
+// It goes once what it covers is ready to be drawn again, or a moment later at most, so that no frame waits.
 void SdkWindow::Close(Outcome outcome) {
-    GetNode().DestroyNow();
-    onClosed(outcome);
+    if (std::exchange(isClosing_, true)) return;
+    const auto close = [this, outcome] {
+        GetNode().DestroyNow();
+        onClosed(outcome);
+    };
+    WhenReadyToUncover(*this, GetNode(), kLongestPictureWait, {this, close});
 }
 
 void SdkInterlude::Load(Fields& fields) {

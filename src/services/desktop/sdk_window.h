@@ -31,6 +31,7 @@ private:
     void Close(Outcome outcome);
 
     double gameTimeScale_ = 1;
+    bool isClosing_ = false;
 };
 
 /// A poster and a countdown. Watched to the end, it accepts itself.
