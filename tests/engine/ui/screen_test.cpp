@@ -153,7 +153,7 @@ TEST(BlurTest, SpreadsAlongOneAxisAndKeepsTheEdgesOpaque) {
 }
 
 TEST(BlurTest, IsTheRoundedMeanOfTheLineWithItsEndsRepeated) {
-    for (const auto [width, height, radius] : {std::tuple{1, 1, 3}, {5, 3, 1}, {3, 7, 2}, {6, 4, 9}}) {
+    for (const auto& [width, height, radius] : {std::tuple{1, 1, 3}, {5, 3, 1}, {3, 7, 2}, {6, 4, 9}}) {
         Pixels pixels{width, height, {}};
         for (int at = 0; at < width * height * 4; ++at)
             pixels.rgba.push_back(static_cast<std::uint8_t>(at * 71 % 256));
