@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/registry.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/screen.h"
 #include "framework/core/adr_res_manager.h"
 #include "framework/ui/popup_data.h"
 #include "framework/ui/ui_manager.h"
@@ -64,6 +66,10 @@ void UILevelSelectPage::SetUpGrid(const Handle<Template>& cell) {
 }
 
 void UILevelSelectPage::InitView() {
+    // Every level opens under the mask of the shared level skeleton, which is all that the opening's first
+    // frame shows; later openings have it asked for once the level before is won.
+    introMask_ = {Runtime::Current().GetAssets().Load<Sprite>(kIntroMask)};
+    PrepareToDraw(introMask_);
     Refresh();
     if (gridView) gridView->ScrollTo(FirstUnplayedIndex(), 0.5s, Ease::Linear, Alignment::Middle);
     Publish(EventId_PlayPackData, Progression().CurrentPackData());

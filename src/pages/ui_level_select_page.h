@@ -32,6 +32,9 @@ private:
     void OnClickGuide();
 
     /// Empty until the cell's layout has arrived.
+    static constexpr std::string_view kIntroMask = "levels/shared/intro#mask";
+    /// Held while the list shows, so that the display keeps it ready.
+    std::vector<Engine::Handle<Engine::Sprite>> introMask_;
     Engine::Ref<AGridView> gridView;
     Engine::Ref<Engine::Node> unlockBtn;
     Engine::Ref<Engine::Text> adCountTMP;

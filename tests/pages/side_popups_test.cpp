@@ -354,5 +354,21 @@ TEST_F(PopupPictures, AndTheMaskThatTheNextLevelOpensUnderAreAskedForOnceALevelI
     EXPECT_NE(asked, display.calls.end());
 }
 
+TEST_F(PopupPictures, AndTheMaskThatTheFirstLevelOpensUnderAreAskedForWhenTheLevelListShows) {
+    const std::size_t before = display.calls.size();
+    ASSERT_TRUE(game.Play("tap UIHomePage/BtnPlay \n expect UILevelSelectPage shown within 1"));
+    std::set<std::string> asked;
+    for (auto call = display.calls.begin() + static_cast<std::ptrdiff_t>(before); call != display.calls.end();
+         ++call) {
+        for (const auto& texture : *call) {
+            if (const auto alive = texture.lock()) asked.insert(alive->file);
+        }
+    }
+    EXPECT_THAT(asked, testing::Contains("levels/shared/intro/mask.jpg"));
+    ASSERT_TRUE(game.Play("level 1072"));
+    EXPECT_EQ(Runtime::Current().Root().FindDescendant("Obj_mask")->Get<Image>()->sprite->texture->file,
+              "levels/shared/intro/mask.jpg");
+}
+
 }  // namespace
 }  // namespace Kestrune
