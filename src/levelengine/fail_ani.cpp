@@ -65,6 +65,8 @@ void FailAni::ShowFail(Ending ending) {
         return;
     }
     uiFailani->Show();
+    // What the carrier hides shows again once the claw is done, a second or more from now.
+    if (ending == Ending::HideCarrier) PrepareToUncover(GetNode());
     fail_->ClearTrack(0);
     fail_->SetToSetupPose();
     fail_->Play("animation")->Then(this, [this, ending] {

@@ -107,6 +107,10 @@ TEST_F(Level, AsksForTheScareWhenItIsArmedAndForTheNextSceneOnceOneIsWon) {
     std::size_t before = display.calls.size();
     ASSERT_TRUE(Play(kWalkthrough.at(step++)));
     EXPECT_TRUE(callFor("UIFailani", before));
+    // The scene that the failure hides shows again once the claw is done.
+    before = display.calls.size();
+    ASSERT_TRUE(Play(kWalkthrough.at(step++)));
+    EXPECT_TRUE(callFor("Obj_scene/One/view/Viewport/Content/Backdrop", before));
 
     while (kWalkthrough.at(step) != "tap BtnWin") ASSERT_TRUE(Play(kWalkthrough.at(step++)));
     before = display.calls.size();

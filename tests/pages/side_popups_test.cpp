@@ -286,6 +286,31 @@ TEST_F(PopupPictures, AreAskedForWhileAPopupShownBeforeIsOnItsWay) {
     }
 }
 
+TEST_F(PopupPictures, AreAskedForWhatAPopupHidesAsItCloses) {
+    ASSERT_TRUE(game.Play("tap BtnSetting \n tap Music"));
+    std::vector<std::shared_ptr<const Texture>> beneath;
+    for (const auto& graphic :
+         Runtime::Current().Root().FindDescendant("BtnPlay")->GetAllInChildren<Graphic>(Descendants::All))
+        graphic->AddPictures(beneath);
+    ASSERT_FALSE(beneath.empty());
+    std::vector<bool> wasHosted;
+    display.onPrepare = [&] {
+        wasHosted.push_back(static_cast<bool>(Runtime::Current().Root().FindDescendant("PopupSetting")));
+    };
+    const std::size_t before = display.calls.size();
+    ASSERT_TRUE(game.Play("tap BtnReturn \n expect PopupSetting hidden"));
+    const auto asked = std::find_if(display.calls.begin() + static_cast<std::ptrdiff_t>(before),
+                                    display.calls.end(), [&](const auto& call) {
+                                        return std::ranges::all_of(beneath, [&](const auto& picture) {
+                                            return std::ranges::any_of(call, [&](const auto& texture) {
+                                                return texture.lock() == picture;
+                                            });
+                                        });
+                                    });
+    ASSERT_NE(asked, display.calls.end());
+    EXPECT_TRUE(wasHosted.at(static_cast<std::size_t>(asked - display.calls.begin()) - before));
+}
+
 // A popup and an advert each wait for their pictures, but not for long.
 TEST_F(PopupPictures, AndAdvertsWaitForTheirPicturesButNotForLong) {
     const auto isShown = [](std::string_view name) {

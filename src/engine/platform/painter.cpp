@@ -39,6 +39,10 @@ void GiveBackLargeBlocks() {
 #endif
 }
 
+bool IsAbandoned(const std::vector<std::weak_ptr<const Texture>>& textures) {
+    return std::ranges::all_of(textures, [](const auto& texture) { return texture.expired(); });
+}
+
 bool IsShown(const Batch& batch) {
     return !batch.indices.empty() && !batch.clip.Intersection(kScreenRect).IsEmpty();
 }
@@ -173,6 +177,7 @@ void Painter::Prepare(const std::vector<std::shared_ptr<const Texture>>& texture
             continue;
         }
         Wanted& wanted = wanted_[texture->file];
+        if (auto deferred = deferred_.extract(texture->file)) wanted = std::move(deferred.mapped().wanted);
         wanted.textures.push_back(texture);
         wanted.askedAt = askedAt;
         decoders_.Want(texture->file, false);
@@ -183,11 +188,30 @@ void Painter::Prepare(const std::vector<std::shared_ptr<const Texture>>& texture
 
 void Painter::ForgetAbandoned() {
     std::erase_if(wanted_, [this](const auto& entry) {
-        const bool isAbandoned =
-            std::ranges::all_of(entry.second.textures, [](const auto& texture) { return texture.expired(); });
+        const bool isAbandoned = IsAbandoned(entry.second.textures);
         if (isAbandoned) decoders_.Forget(entry.first);
         return isAbandoned;
     });
+    // One that a frame has drawn meanwhile is uploaded.
+    std::erase_if(deferred_, [this](const auto& entry) {
+        return files_.contains(entry.first) || IsAbandoned(entry.second.wanted.textures);
+    });
+}
+
+void Painter::AskAgainWhenRoom() {
+    ForgetAbandoned();
+    // As the decoders take those asked for ahead: one at a time, and only while no other is on its way.
+    if (deferred_.empty() || !wanted_.empty() || decoders_.IsBusy()) return;
+    auto newest = deferred_.end();
+    for (auto at = deferred_.begin(); at != deferred_.end(); ++at) {
+        const bool fits = aheadBytes_ + at->second.bytes <= AheadBudget();
+        if (fits && (newest == deferred_.end() || at->second.wanted.askedAt > newest->second.wanted.askedAt))
+            newest = at;
+    }
+    if (newest == deferred_.end()) return;
+    auto again = deferred_.extract(newest);
+    decoders_.Want(again.key(), false);
+    wanted_.emplace(again.key(), std::move(again.mapped().wanted));
 }
 
 bool Painter::IsPreparing() const {
@@ -214,6 +238,7 @@ void Painter::Draw(const DrawList& list, const SDL_Rect& viewport) {
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     MakeRoom(0);
+    AskAgainWhenRoom();
 }
 
 void Painter::Draw(const Batch& batch, Vec2 pixelsPerUnit) {
@@ -316,6 +341,8 @@ bool Painter::CoversScreen(const Batch& batch) {
         hasCover = QuadCoversScreen(batch, at);
     }
     if (!hasCover || !batch.texture) return hasCover;
+    // A picture seen before needs no waiting for, to know that it hides nothing.
+    if (translucentFiles_.contains(batch.texture->file)) return false;
     // Only its picture can tell now.
     while (due_.contains(batch.texture->file)) Receive(true);
     const Upload* upload = Find(*batch.texture);
@@ -334,14 +361,12 @@ void Painter::Receive(Decoders::Picture picture) {
         due_.erase(picture.file);
         std::rethrow_exception(picture.failure);
     }
-    const auto wanted = wanted_.extract(picture.file);
+    auto wanted = wanted_.extract(picture.file);
     const bool isDue = due_.erase(picture.file) > 0;
     std::int64_t askedAt = 0;
     if (!isDue) {
         // Asked for ahead: kept only while somebody may still draw it, and within the budget.
-        const bool isAlive =
-            !wanted.empty() && std::ranges::any_of(wanted.mapped().textures,
-                                                   [](const auto& texture) { return !texture.expired(); });
+        const bool isAlive = !wanted.empty() && !IsAbandoned(wanted.mapped().textures);
         if (!isAlive || !picture.pixels) return;
         askedAt = wanted.mapped().askedAt;
         // Those asked for ahead take up to three quarters of the budget between them, beside what the frames
@@ -349,7 +374,10 @@ void Painter::Receive(Decoders::Picture picture) {
         const std::size_t bytes = picture.pixels->rgba.size();
         while (aheadBytes_ + bytes > AheadBudget() && LetGoOfAheadAskedBefore(askedAt)) {
         }
-        if (aheadBytes_ + bytes > AheadBudget()) return;
+        if (aheadBytes_ + bytes > AheadBudget()) {
+            deferred_.insert_or_assign(picture.file, Deferred{std::move(wanted.mapped()), bytes});
+            return;
+        }
     }
     // Before it is uploaded, so that the uploads go over the budget by no more than what frames draw.
     if (picture.pixels) MakeRoom(picture.pixels->rgba.size());
@@ -365,6 +393,7 @@ void Painter::Receive(Decoders::Picture picture) {
         return;
     }
     upload->isOpaque = picture.isOpaque;
+    if (!picture.isOpaque) translucentFiles_.insert(picture.file);
     Fill(*upload, *picture.pixels);
     if (isDue) return Touch(*upload);
     // Not let go in this frame, nor counted as drawn.

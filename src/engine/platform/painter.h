@@ -39,9 +39,9 @@ public:
     Pixels Capture(const DrawList& list, int width, int height);
 
     /// Decodes the pictures of these textures on the painter's threads, the last asked for first, and uploads
-    /// each as it comes. A picture whose textures have all gone when it is decoded is dropped, as is one that
-    /// finds no room in three quarters of the budget beside those asked for after it that have not been drawn
-    /// yet.
+    /// each as it comes. A picture whose textures have all gone when it is decoded is dropped. One that finds
+    /// no room in three quarters of the budget beside those asked for after it that have not been drawn yet
+    /// is asked for again, once at a time, when those drawn since leave it room.
     void Prepare(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Whether pictures asked for ahead are still being decoded, or wait for a frame to upload them.
     bool IsPreparing() const;
@@ -80,6 +80,9 @@ private:
     void Fill(Upload& upload, const Pixels& pixels);
     /// Drops the files asked for ahead whose textures have all gone.
     void ForgetAbandoned();
+    /// Asks again for the newest of those that found no room, if it would fit now and nothing else is on
+    /// its way.
+    void AskAgainWhenRoom();
     /// Marks it drawn in this frame.
     void Touch(Upload& upload);
     /// Moves it to the end of the uploads that are let go of last, without marking it drawn.
@@ -105,6 +108,12 @@ private:
     };
     /// The files asked for ahead and not yet decoded, with the textures that asked.
     std::map<std::string, Wanted> wanted_;
+    struct Deferred {
+        Wanted wanted;
+        std::size_t bytes = 0;
+    };
+    /// Those asked for ahead that were decoded and found no room.
+    std::map<std::string, Deferred> deferred_;
     /// Counts the pictures asked for ahead.
     std::int64_t asks_ = 0;
     /// Of those uploaded ahead and not yet drawn.
@@ -112,6 +121,8 @@ private:
     /// The files of those uploaded ahead and not yet drawn, in the order they were last asked for; some may
     /// have been drawn or let go of since.
     std::deque<std::string> ahead_;
+    /// The files whose pictures have been seen not to be opaque, uploaded or not.
+    std::set<std::string, std::less<>> translucentFiles_;
     /// The files that this frame waits for.
     std::set<std::string> due_;
     /// Counts the lists drawn.

@@ -216,13 +216,25 @@ void WhenReadyToDraw(const Object& owner, std::vector<Handle<Sprite>> pictures, 
     WaitToDraw(owner, TexturesOf(pictures), FramesIn(longest), std::move(then));
 }
 
-void WhenReadyToUncover(const Object& owner, const Node& cover, Seconds longest, Callback<> then) {
+namespace {
+
+std::vector<std::shared_ptr<const Texture>> PrepareBeside(const Node& cover) {
     std::vector<std::shared_ptr<const Texture>> beneath;
     for (const Shown& shown : CollectShown()) {
         if (!shown.graphic->GetNode().IsWithin(cover)) shown.graphic->AddPictures(beneath);
     }
     Runtime::Current().GetPlatform().display.Prepare(beneath);
-    WaitToDraw(owner, std::move(beneath), FramesIn(longest), std::move(then));
+    return beneath;
+}
+
+}  // namespace
+
+void PrepareToUncover(const Node& cover) {
+    PrepareBeside(cover);
+}
+
+void WhenReadyToUncover(const Object& owner, const Node& cover, Seconds longest, Callback<> then) {
+    WaitToDraw(owner, PrepareBeside(cover), FramesIn(longest), std::move(then));
 }
 
 HitMap::HitMap() {

@@ -39,8 +39,11 @@ bool IsReadyToDraw(const std::vector<Handle<Sprite>>& pictures);
 /// first.
 void WhenReadyToDraw(const Object& owner, std::vector<Handle<Sprite>> pictures, Seconds longest,
                      Callback<> then);
-/// The same for what the screen shows now beside `cover` and what lies below it, which is about to go. What
-/// it hides may have been let go of meanwhile, and would all be decoded in the frame that uncovers it.
+/// Tells the display that what the screen shows now beside `cover` will be drawn soon, as `cover` is to go.
+/// What a cover hides may have been let go of meanwhile, and would all be decoded in the frame that uncovers
+/// it. Only a hint, as `PrepareToDraw` is.
+void PrepareToUncover(const Node& cover);
+/// The same, and runs `then` once what the cover hides is ready, or at `longest`, as `WhenReadyToDraw` does.
 void WhenReadyToUncover(const Object& owner, const Node& cover, Seconds longest, Callback<> then);
 
 /// What can be hit right now. Make one and ask it about many points; it does not follow later changes.

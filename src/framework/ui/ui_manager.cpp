@@ -1,6 +1,7 @@
 #include "framework/ui/ui_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/screen.h"
 #include "framework/core/adr_res_manager.h"
 #include "framework/ui/ui_popup.h"
 
@@ -109,6 +110,8 @@ void UIManager::CloseView(int id, bool ani, PopupType type) {
 
     Block();
     hiding_.insert(id);
+    // What the page hides shows again once it has gone.
+    PrepareToUncover(page->GetNode());
     // A popup is asked to close twice, by itself and by the pop that follows. The first tween to end closes
     // it.
     const auto finish = [this, id, page] {

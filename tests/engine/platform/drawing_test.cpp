@@ -267,6 +267,32 @@ TEST_F(Drawing, NeitherDrawsNorDecodesWhatAnOpaqueCoverOfTheScreenHides) {
                 IsAbout(0, 127, 128));
 }
 
+TEST_F(Drawing, DecodesWhatLiesUnderAPictureSeenNotToCoverTheScreenWithoutWaitingForIt) {
+    Pixels seeThrough = Square(0, 255, 0);
+    seeThrough.rgba[3] = 254;
+    files.Put("see_through.png", PngOf(seeThrough));
+    files.Put("under.png", PngOf(Square(255, 0, 0)));
+    files.Put("elsewhere.png", PngOf(Square(0, 0, 255)));
+    const DrawList list{Quad(kScreenRect, kWhite, std::make_shared<Texture>("under.png")),
+                        Quad(kScreenRect, kWhite, std::make_shared<Texture>("see_through.png"))};
+    display.Capture(list, 8, 8);
+    // The budget holds one square: both are let go of.
+    display.Capture({Quad(kScreenRect, kWhite, std::make_shared<Texture>("elsewhere.png"))}, 8, 8);
+
+    counted.Hold("see_through.png");
+    bool wasUnderAskedFor = false;
+    std::jthread release([&] {
+        for (int tries = 0; tries < 2000 && !wasUnderAskedFor; ++tries) {
+            wasUnderAskedFor = counted.Reads("under.png") == 2;
+            std::this_thread::sleep_for(1ms);
+        }
+        counted.LetThrough();
+    });
+    EXPECT_THAT(ColourAt(list, {}), IsAbout(0, 255, 0));
+    release.join();
+    EXPECT_TRUE(wasUnderAskedFor);
+}
+
 // The parts of a page, say, while a scene of large pictures comes and goes.
 TEST_F(Drawing, LetsGoOfTheLastSmallPicturesOnlyAfterLargeOnes) {
     Pixels large{512, 512, std::vector<std::uint8_t>(std::size_t{512} * 512 * 4, 255)};
@@ -337,6 +363,42 @@ TEST_F(Drawing, MakesRoomForWhatIsAskedForAheadByLettingGoOfWhatWasAskedForLonge
         roomForTwo.Capture({Quad(kScreenRect, kWhite, held[0])}, 8, 8);
         EXPECT_EQ(counted.Reads(held[0]->file), 2) << oneAtATime;
     }
+}
+
+TEST_F(Drawing, AsksAgainForWhatFoundNoRoomOnceThoseAskedForAfterItAreDrawn) {
+    // Three quarters of it hold two of those asked for ahead.
+    OffscreenDisplay roomForTwo{counted, 8 * 64 * 64 * 4 / 3 + 4};
+    roomForTwo.Capture({}, 8, 8);
+    std::vector<std::shared_ptr<const Texture>> held;
+    for (const char* file : {"later.png", "first.png", "second.png"}) {
+        files.Put(file, PngOf(Square(0, 255, 0)));
+        held.push_back(std::make_shared<Texture>(file));
+    }
+    // The last asked for come first, and leave the first asked for no room.
+    roomForTwo.Prepare(held);
+    Settle(roomForTwo);
+    EXPECT_EQ(counted.Reads("later.png"), 1);
+    roomForTwo.Capture({Quad(kScreenRect, kWhite, held[1]), Quad(kScreenRect, {1, 1, 1, 0.5F}, held[2])}, 8,
+                       8);
+    Settle(roomForTwo);
+    EXPECT_EQ(counted.Reads("later.png"), 2);
+    roomForTwo.Capture({Quad(kScreenRect, kWhite, held[0])}, 8, 8);
+    EXPECT_EQ(counted.Reads("later.png"), 2);
+
+    // Nor is one asked for again once its textures have gone.
+    OffscreenDisplay another{counted, 8 * 64 * 64 * 4 / 3 + 4};
+    another.Capture({}, 8, 8);
+    held.clear();
+    for (const char* file : {"gone.png", "third.png", "fourth.png"}) {
+        files.Put(file, PngOf(Square(0, 0, 255)));
+        held.push_back(std::make_shared<Texture>(file));
+    }
+    another.Prepare(held);
+    Settle(another);
+    held[0].reset();
+    another.Capture({Quad(kScreenRect, kWhite, held[1]), Quad(kScreenRect, {1, 1, 1, 0.5F}, held[2])}, 8, 8);
+    EXPECT_FALSE(another.IsPreparing());
+    EXPECT_EQ(counted.Reads("gone.png"), 1);
 }
 
 TEST_F(Drawing, DecodesAheadWhatIsPreparedAndDropsWhatHasGoneMeanwhile) {
