@@ -6,10 +6,11 @@ driver=$1 playthroughs=$2
 scratch=$(mktemp -d)
 trap 'rm -r "$scratch"' EXIT
 
-# Each switch saves every record, the completed level's with it.
+# Each switch saves every record, the completed level's with it; enough of them that the game is still saving
+# when the kill comes, however fast the machine.
 {
     echo "tap BtnSetting"
-    for _ in $(seq 300); do echo "tap Music"; done
+    for _ in $(seq 3000); do echo "tap Music"; done
 } >"$scratch/saving.play"
 printf 'tap BtnPlay \n expect Complete shown within 5\n' >"$scratch/check.play"
 
@@ -28,7 +29,7 @@ player() {
         # The moment is counted from the first save, however long the start takes.
         for _ in $(seq 3000); do [[ $(stamp) != "$before" ]] && break; sleep 0.01; done
         sleep "$(printf '0.%03d' $((RANDOM % 400)))"
-        kill -KILL $!
+        kill -KILL $! 2>/dev/null || true
         wait $! 2>/dev/null || true
         if [[ -e $save.tmp || ! -e $save ]]; then ((++caught)); fi
         "$driver" --data-dir "$data" "$scratch/check.play" >"$data.log" 2>&1 || {

@@ -13,12 +13,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -99,38 +103,147 @@ void UnfilterPaeth(const std::uint8_t* in, const std::uint8_t* above, std::uint8
 #endif
 }
 
+constexpr std::size_t kPixel = 4;
+
+/// Undoes one row's filter into `out`, which may be `in` itself, or lie before it by a row's filter byte or
+/// more: each byte is read before it is written over. `above` is the row above, already undone.
+bool UnfilterRow(std::uint8_t filter, const std::uint8_t* in, const std::uint8_t* above, std::uint8_t* out,
+                 std::size_t stride) {
+    switch (filter) {
+        case 0: std::memmove(out, in, stride); return true;
+        case 1:
+            for (std::size_t at = 0; at < kPixel; ++at) out[at] = in[at];
+            for (std::size_t at = kPixel; at < stride; ++at) out[at] = in[at] + out[at - kPixel];
+            return true;
+        case 2:
+            for (std::size_t at = 0; at < stride; ++at) out[at] = in[at] + above[at];
+            return true;
+        case 3:
+            for (std::size_t at = 0; at < kPixel; ++at) out[at] = in[at] + (above[at] >> 1);
+            for (std::size_t at = kPixel; at < stride; ++at)
+                out[at] = in[at] + ((out[at - kPixel] + above[at]) >> 1);
+            return true;
+        case 4: UnfilterPaeth(in, above, out, stride); return true;
+        default: return false;
+    }
+}
+
 /// Undoes the row filters of 8-bit RGBA rows that lie in `rgba` one after another, each behind its filter's
 /// byte, and leaves them there without those bytes. A row moves back by as many bytes as there are rows
 /// above it, so each byte is read before it is written over; the row above is done by then.
 bool Unfilter(std::vector<std::uint8_t>& rgba, int width, int height) {
-    constexpr std::size_t kPixel = 4;
     const std::size_t stride = std::size_t{static_cast<unsigned>(width)} * kPixel;
     const std::vector<std::uint8_t> blank(stride);
     std::uint8_t* const start = rgba.data();
     for (std::size_t row = 0; row < static_cast<unsigned>(height); ++row) {
         const std::uint8_t* in = start + row * (stride + 1);
-        const std::uint8_t filter = *in++;
         std::uint8_t* out = start + row * stride;
-        const std::uint8_t* above = row == 0 ? blank.data() : out - stride;
-        switch (filter) {
-            case 0: std::memmove(out, in, stride); break;
-            case 1:
-                for (std::size_t at = 0; at < kPixel; ++at) out[at] = in[at];
-                for (std::size_t at = kPixel; at < stride; ++at) out[at] = in[at] + out[at - kPixel];
-                break;
-            case 2:
-                for (std::size_t at = 0; at < stride; ++at) out[at] = in[at] + above[at];
-                break;
-            case 3:
-                for (std::size_t at = 0; at < kPixel; ++at) out[at] = in[at] + (above[at] >> 1);
-                for (std::size_t at = kPixel; at < stride; ++at)
-                    out[at] = in[at] + ((out[at - kPixel] + above[at]) >> 1);
-                break;
-            case 4: UnfilterPaeth(in, above, out, stride); break;
-            default: return false;
-        }
+        if (!UnfilterRow(*in, in + 1, row == 0 ? blank.data() : out - stride, out, stride)) return false;
     }
     rgba.resize(stride * static_cast<unsigned>(height));
+    return true;
+}
+
+/// A picture the build has written in bands of rows: each band's run of the stream begins after a full
+/// flush, so that it refers to nothing before it, and its first row is filtered without the row above. A
+/// `baNd` chunk holds the rows in a band, then where each band's run begins in the stream, as 32-bit numbers.
+struct Bands {
+    std::size_t rows = 0;
+    std::vector<std::size_t> starts;
+};
+
+std::optional<Bands> BandsOf(std::string_view chunk, std::string_view stream, std::uint32_t height) {
+    if (chunk.size() < 8 || chunk.size() % 4 != 0 || stream.size() < 6) return std::nullopt;
+    Bands bands{.rows = BigEndian(chunk.substr(0, 4))};
+    if (bands.rows == 0 || (height + bands.rows - 1) / bands.rows != chunk.size() / 4 - 1)
+        return std::nullopt;
+    // Deflate without a preset dictionary, as the zlib header must say.
+    const auto method = static_cast<std::uint8_t>(stream[0]);
+    const auto flags = static_cast<std::uint8_t>(stream[1]);
+    if ((method & 0x0F) != 8 || (method * 256 + flags) % 31 != 0 || (flags & 0x20) != 0) return std::nullopt;
+    for (std::size_t at = 4; at < chunk.size(); at += 4) {
+        const std::size_t start = BigEndian(chunk.substr(at, 4));
+        const bool isInOrder = bands.starts.empty() ? start == 2 : start > bands.starts.back();
+        if (!isInOrder || start >= stream.size() - 4) return std::nullopt;
+        bands.starts.push_back(start);
+    }
+    return bands;
+}
+
+/// Runs `each` for bands 0 to `count` - 1, on up to `kBandThreads` threads at once, this one among them;
+/// false if any failed.
+bool ForEachBand(std::size_t count, const std::function<bool(std::size_t)>& each) {
+    constexpr std::size_t kBandThreads = 4;
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    const auto run = [&] {
+        for (std::size_t band = next++; band < count && !failed; band = next++) {
+            try {
+                if (!each(band)) failed = true;
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        try {
+            for (std::size_t helper = 1; helper < std::min(count, kBandThreads); ++helper)
+                helpers.emplace_back(run);
+        } catch (const std::system_error&) {
+            // Fewer threads take the bands between them.
+        }
+        run();
+    }
+    return !failed;
+}
+
+/// Inflates and unfilters each band on a thread of its own, then closes the gaps of the filters' bytes.
+bool ReadBands(const Bands& bands, std::string_view stream, std::uint32_t width, std::uint32_t height,
+               std::vector<std::uint8_t>& rgba) {
+    const std::size_t stride = std::size_t{width} * kPixel;
+    const std::size_t count = bands.starts.size();
+    const auto rowsOf = [&](std::size_t band) {
+        return std::min<std::size_t>(bands.rows, height - band * bands.rows);
+    };
+    const auto rowAt = [&](std::size_t row) { return rgba.data() + row * (stride + 1); };
+    const bool inflated = ForEachBand(count, [&](std::size_t band) {
+        const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+            libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+        if (!inflater) return false;
+        const bool isLast = band + 1 == count;
+        const std::size_t end = isLast ? stream.size() - 4 : bands.starts[band + 1];
+        std::string_view run = stream.substr(bands.starts[band], end - bands.starts[band]);
+        // A band but the last ends at a flush, and needs a last block, empty and stored, to end on.
+        std::string ended;
+        if (!isLast) run = ended.append(run).append("\x01\x00\x00\xFF\xFF", 5);
+        const std::size_t size = rowsOf(band) * (stride + 1);
+        std::size_t out = 0;
+        return libdeflate_deflate_decompress(inflater.get(), run.data(), run.size(), rowAt(band * bands.rows),
+                                             size, &out) == LIBDEFLATE_SUCCESS &&
+               out == size;
+    });
+    if (!inflated ||
+        libdeflate_adler32(1, rgba.data(), rgba.size()) != BigEndian(stream.substr(stream.size() - 4)))
+        return false;
+    for (std::size_t band = 1; band < count; ++band) {
+        // One that needs the row above is undone with the rest, in order.
+        if (*rowAt(band * bands.rows) > 1)
+            return Unfilter(rgba, static_cast<int>(width), static_cast<int>(height));
+    }
+    const std::vector<std::uint8_t> blank(stride);
+    const bool undone = ForEachBand(count, [&](std::size_t band) {
+        for (std::size_t row = band * bands.rows; row < band * bands.rows + rowsOf(band); ++row) {
+            std::uint8_t* at = rowAt(row);
+            const std::uint8_t* above = row == band * bands.rows ? blank.data() : rowAt(row - 1) + 1;
+            if (!UnfilterRow(*at, at + 1, above, at + 1, stride)) return false;
+        }
+        return true;
+    });
+    if (!undone) return false;
+    for (std::size_t row = 0; row < height; ++row)
+        std::memmove(rgba.data() + row * stride, rowAt(row) + 1, stride);
+    rgba.resize(stride * height);
     return true;
 }
 
@@ -151,6 +264,7 @@ std::optional<Pixels> DecodePlainPng(std::string_view bytes) {
     if (width == 0 || height == 0) return std::nullopt;
 
     std::vector<std::string_view> data;
+    std::string_view bandChunk;
     bool ended = false;
     for (std::size_t at = 8; !ended && at + 12 <= bytes.size();) {
         const std::uint32_t length = BigEndian(bytes.substr(at, 4));
@@ -163,6 +277,8 @@ std::optional<Pixels> DecodePlainPng(std::string_view bytes) {
             data.push_back(typed.substr(4));
         } else if (type == "IEND") {
             ended = true;
+        } else if (type == "baNd") {
+            bandChunk = typed.substr(4);
         } else if (type != "IHDR") {
             // A critical chunk, such as a palette, or one that alters colours or transparency.
             constexpr std::array<std::string_view, 5> kAltering{"gAMA", "cHRM", "iCCP", "sBIT", "tRNS"};
@@ -180,6 +296,10 @@ std::optional<Pixels> DecodePlainPng(std::string_view bytes) {
 
     const std::size_t rawSize = (std::size_t{width} * 4 + 1) * height;
     std::vector<std::uint8_t> rgba(rawSize);
+    if (const std::optional<Bands> bands = BandsOf(bandChunk, stream, height)) {
+        if (!ReadBands(*bands, stream, width, height, rgba)) return std::nullopt;
+        return Pixels{static_cast<int>(width), static_cast<int>(height), std::move(rgba)};
+    }
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!inflater) throw std::bad_alloc();

@@ -465,6 +465,102 @@ TEST(Pictures, RefusesWhatIsDamagedOrTooLarge) {
     EXPECT_FALSE(DecodePicture(jpeg.substr(0, jpeg.find("\xFF\xDA")), 4096));
 }
 
+/// How a banded PNG is made wrong.
+struct BandFault {
+    std::size_t shiftedStart = 0;
+    std::uint32_t claimedRows = 0;
+    std::ptrdiff_t flippedByte = -1;
+    /// Every band's block marked as the stream's last.
+    bool isEachFinal = false;
+};
+
+/// A PNG in bands of `rows` rows, as the picture build writes large ones: the first row of each band
+/// filtered with `first`, the others with `others`. Each band is one stored block, not compressed, which
+/// is all the same to a reader of bands.
+std::string BandedPng(const Pixels& pixels, std::uint32_t rows, int first, int others, BandFault fault = {}) {
+    const std::size_t stride = std::size_t{4} * pixels.width;
+    const auto at = [&](int row, std::size_t byte) -> int {
+        return row < 0 || byte >= stride ? 0 : pixels.rgba[row * stride + byte];
+    };
+    std::string raw;
+    for (int row = 0; row < pixels.height; ++row) {
+        const int filter = row % rows == 0 ? first : others;
+        raw.push_back(static_cast<char>(filter));
+        for (std::size_t byte = 0; byte < stride; ++byte) {
+            const int left = byte < 4 ? 0 : at(row, byte - 4);
+            const int up = at(row - 1, byte);
+            const int corner = byte < 4 ? 0 : at(row - 1, byte - 4);
+            const int p = left + up - corner;
+            const int paeth =
+                std::abs(p - left) <= std::abs(p - up) && std::abs(p - left) <= std::abs(p - corner) ? left
+                : std::abs(p - up) <= std::abs(p - corner)                                           ? up
+                                                                                                     : corner;
+            const std::array<int, 5> guesses{0, left, up, (left + up) / 2, paeth};
+            raw.push_back(static_cast<char>(at(row, byte) - guesses.at(filter)));
+        }
+    }
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    std::string stream = "\x78\x01";
+    std::string bands = bigEndian(fault.claimedRows ? fault.claimedRows : rows);
+    for (std::size_t start = 0; start < raw.size(); start += rows * (stride + 1)) {
+        const std::string band = raw.substr(start, rows * (stride + 1));
+        bands += bigEndian(static_cast<std::uint32_t>(stream.size() + (start ? fault.shiftedStart : 0)));
+        const auto length = static_cast<std::uint16_t>(band.size());
+        stream.push_back(fault.isEachFinal || start + band.size() == raw.size() ? 1 : 0);
+        for (const std::uint16_t half : {length, static_cast<std::uint16_t>(~length)})
+            stream.append({static_cast<char>(half & 0xFF), static_cast<char>(half >> 8)});
+        stream += band;
+    }
+    stream += bigEndian(libdeflate_adler32(1, raw.data(), raw.size()));
+    if (fault.flippedByte >= 0) stream[fault.flippedByte] = static_cast<char>(~stream[fault.flippedByte]);
+    const auto chunk = [&](std::string type, const std::string& body) {
+        type += body;
+        return bigEndian(static_cast<std::uint32_t>(body.size())) + type +
+               bigEndian(libdeflate_crc32(0, type.data(), type.size()));
+    };
+    return "\x89PNG\r\n\x1A\n" +
+           chunk("IHDR",
+                 bigEndian(pixels.width) + bigEndian(pixels.height) + std::string("\x08\x06\0\0\0", 5)) +
+           chunk("baNd", bands) + chunk("IDAT", stream) + chunk("IEND", "");
+}
+
+TEST(Pictures, ReadsBandsOfRowsAtOnceAndLeavesAnyThatAreAmissToTheWholeStream) {
+    Pixels noise{9, 7};
+    for (int at = 0; at < 9 * 7 * 4; ++at)
+        noise.rgba.push_back(static_cast<std::uint8_t>(at * 89 % 241 ^ at / 3));
+    struct Case {
+        std::uint32_t rows;
+        int first;
+        BandFault fault;
+        bool reads;
+    };
+    const std::vector<Case> cases{
+        {3, 1, {}, true},
+        // Each band is read on its own: one that would end a reading of the whole stream early is still read.
+        {3, 1, {.isEachFinal = true}, true},
+        {2, 0, {}, true},
+        {7, 4, {}, true},
+        // The first row of a band needs the one above: undone in order.
+        {2, 4, {}, true},
+        // A band that starts where the last one's run does not end.
+        {3, 1, {.shiftedStart = 1}, true},
+        {3, 1, {.claimedRows = 2}, true},
+        // Its pixels damaged: neither reader takes it.
+        {3, 1, {.flippedByte = 50}, false},
+    };
+    for (const Case& each : cases) {
+        const std::optional<Pixels> read =
+            DecodePicture(BandedPng(noise, each.rows, each.first, 4, each.fault), 9);
+        EXPECT_EQ(read.has_value(), each.reads) << &each - cases.data();
+        if (read && each.reads) {
+            EXPECT_EQ(read->rgba, noise.rgba) << &each - cases.data();
+        }
+    }
+}
+
 TEST(Pictures, ReadsRowsFilteredInEveryWay) {
     // Uneven values, so that sums overflow a byte and every branch of the guess from three neighbours is
     // taken.
