@@ -341,8 +341,10 @@ struct JpegFailure {
 void IgnoreJpegMessage(j_common_ptr /*info*/) {}
 
 /// A damaged file leaves by `longjmp`, so nothing in here may need destroying but `info`, which is destroyed
-/// by hand; `out` is the caller's.
-bool ReadJpeg(std::string_view bytes, int maxSide, Pixels& out) {
+/// by hand. `place` is given the picture's width and height, and answers where its rows go, one after
+/// another, or null to refuse it.
+template <class Place>
+bool ReadJpeg(std::string_view bytes, int maxSide, const Place& place) {
     jpeg_decompress_struct info{};
     JpegFailure failure{};
     info.err = jpeg_std_error(&failure.manager);
@@ -363,11 +365,13 @@ bool ReadJpeg(std::string_view bytes, int maxSide, Pixels& out) {
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     const std::size_t rowSize = std::size_t{info.output_width} * 4;
-    out.width = static_cast<int>(info.output_width);
-    out.height = static_cast<int>(info.output_height);
-    out.rgba.resize(rowSize * info.output_height);
+    std::uint8_t* const rows = place(info.output_width, info.output_height);
+    if (rows == nullptr) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = out.rgba.data() + rowSize * info.output_scanline;
+        JSAMPROW row = rows + rowSize * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -375,7 +379,104 @@ bool ReadJpeg(std::string_view bytes, int maxSide, Pixels& out) {
     return true;
 }
 
+bool ReadJpeg(std::string_view bytes, int maxSide, Pixels& out) {
+    return ReadJpeg(bytes, maxSide, [&](std::uint32_t width, std::uint32_t height) {
+        out.width = static_cast<int>(width);
+        out.height = static_cast<int>(height);
+        out.rgba.resize(std::size_t{width} * height * 4);
+        return out.rgba.data();
+    });
+}
+
 }  // namespace
+
+// A JPEG that the picture build has given a restart marker at the start of each band of block rows: after
+// one, the stream refers to nothing before it. Each band is read on a thread of its own as a JPEG of its
+// rows alone: the segments before the scan, with its own height and without the restarts, then its part of
+// the scan. Only for one baseline scan without subsampling, whose pixels then do not depend on the rows of
+// the band beside them.
+std::optional<Pixels> DecodeJpegBands(std::string_view bytes, int maxSide) {
+    std::size_t frameAt = 0;
+    std::size_t restartsAt = 0;
+    std::size_t scanAt = 0;
+    std::uint32_t interval = 0;
+    for (std::size_t at = 2; scanAt == 0;) {
+        if (at + 4 > bytes.size() || bytes[at] != '\xFF') return std::nullopt;
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        const std::size_t end = at + 2 + BigEndian(bytes.substr(at + 2, 2));
+        if (end > bytes.size()) return std::nullopt;
+        const std::string_view body = bytes.substr(at + 4, end - at - 4);
+        if (marker == 0xC0 || marker == 0xC1) {
+            // Eight bits, and each of three components (or one) sampled once a pixel.
+            if (body.size() < 6 || body[0] != 8) return std::nullopt;
+            const auto components = static_cast<std::uint8_t>(body[5]);
+            if ((components != 3 && components != 1) || body.size() != 6 + std::size_t{components} * 3u)
+                return std::nullopt;
+            for (std::size_t component = 0; component < components; ++component) {
+                if (body[7 + component * 3] != '\x11') return std::nullopt;
+            }
+            frameAt = at;
+        } else if ((marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xCC) {
+            return std::nullopt;
+        } else if (marker == 0xDD) {
+            if (body.size() != 2) return std::nullopt;
+            interval = BigEndian(body);
+            restartsAt = at;
+        } else if (marker == 0xDA) {
+            scanAt = end;
+        }
+        at = end;
+    }
+    if (frameAt == 0 || restartsAt < frameAt || interval == 0) return std::nullopt;
+    const std::uint32_t height = BigEndian(bytes.substr(frameAt + 5, 2));
+    const std::uint32_t width = BigEndian(bytes.substr(frameAt + 7, 2));
+    if (width == 0 || height == 0 || std::int64_t{std::max(width, height)} > maxSide) return std::nullopt;
+    const std::uint32_t blocksAcross = (width + 7) / 8;
+    if (interval % blocksAcross != 0) return std::nullopt;
+    const std::uint32_t bandRows = interval / blocksAcross * 8;
+
+    // The runs between the restart markers, which count up from 0 to 7 and round again.
+    std::vector<std::string_view> runs;
+    std::size_t runAt = scanAt;
+    for (std::size_t at = scanAt; runs.empty() || runAt != 0;) {
+        at = bytes.find('\xFF', at);
+        if (at == std::string_view::npos || at + 1 >= bytes.size()) return std::nullopt;
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (marker == 0x00) {
+            at += 2;
+        } else if (marker == 0xD9 || marker == 0xD0 + runs.size() % 8) {
+            runs.push_back(bytes.substr(runAt, at - runAt));
+            runAt = marker == 0xD9 ? 0 : at + 2;
+            at += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (runs.size() < 2 || runs.size() != (height + bandRows - 1) / bandRows) return std::nullopt;
+
+    const std::string_view frame = bytes.substr(frameAt, 9);
+    const std::string_view afterFrame = bytes.substr(frameAt + 9, restartsAt - frameAt - 9);
+    const std::string_view afterRestarts = bytes.substr(restartsAt + 6, scanAt - restartsAt - 6);
+    Pixels pixels{static_cast<int>(width), static_cast<int>(height)};
+    pixels.rgba.resize(std::size_t{width} * height * 4);
+    const bool isRead = ForEachBand(runs.size(), [&](std::size_t band) {
+        const std::uint32_t first = static_cast<std::uint32_t>(band) * bandRows;
+        const std::uint32_t rows = std::min(bandRows, height - first);
+        std::string alone(bytes.substr(0, frameAt));
+        alone.append(frame.substr(0, 5)).append({static_cast<char>(rows >> 8), static_cast<char>(rows)});
+        alone.append(frame.substr(7))
+            .append(afterFrame)
+            .append(afterRestarts)
+            .append(runs[band])
+            .append("\xFF\xD9");
+        return ReadJpeg(alone, maxSide, [&](std::uint32_t across, std::uint32_t down) {
+            return across == width && down == rows ? pixels.rgba.data() + std::size_t{first} * width * 4
+                                                   : nullptr;
+        });
+    });
+    if (!isRead) return std::nullopt;
+    return pixels;
+}
 
 // Decoded here rather than through SDL, which would convert every picture once more after decoding it. This
 // is also safe to call from several threads at once.
@@ -384,8 +485,10 @@ std::optional<Pixels> DecodePicture(std::string_view bytes, int maxSide) {
         return std::int64_t{*side} > maxSide ? std::nullopt : DecodePng(bytes, maxSide);
     }
     const std::optional<std::uint32_t> side = LongerSideOfJpeg(bytes);
+    if (!side || std::int64_t{*side} > maxSide) return std::nullopt;
+    if (std::optional<Pixels> banded = DecodeJpegBands(bytes, maxSide)) return banded;
     Pixels pixels;
-    if (!side || std::int64_t{*side} > maxSide || !ReadJpeg(bytes, maxSide, pixels)) return std::nullopt;
+    if (!ReadJpeg(bytes, maxSide, pixels)) return std::nullopt;
     return pixels;
 }
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 #include <libdeflate.h>
+// clang-format off
+#include <cstdio>  // Before jpeglib.h, which uses it.
+// clang-format on
+#include <jpeglib.h>
 #include <png.h>
 
 #include <condition_variable>
@@ -558,6 +562,85 @@ TEST(Pictures, ReadsBandsOfRowsAtOnceAndLeavesAnyThatAreAmissToTheWholeStream) {
         if (read && each.reads) {
             EXPECT_EQ(read->rgba, noise.rgba) << &each - cases.data();
         }
+    }
+}
+
+/// Each component sampled `sampling` times across and down in a block, and a restart every `restartRows`
+/// rows of blocks, or none.
+std::string JpegOf(const Pixels& pixels, int sampling, int restartRows) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(pixels.width);
+    info.image_height = static_cast<JDIMENSION>(pixels.height);
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = sampling;
+    info.restart_in_rows = restartRows;
+    jpeg_start_compress(&info, TRUE);
+    for (int row = 0; row < pixels.height; ++row) {
+        auto* line = const_cast<JSAMPROW>(pixels.rgba.data() + std::size_t{4} * pixels.width * row);
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+TEST(Pictures, ReadsAJpegWithARestartAtEachBandOfRowsABandAThread) {
+    Pixels noise{37, 75};
+    for (int at = 0; at < 37 * 75 * 4; ++at)
+        noise.rgba.push_back(static_cast<std::uint8_t>(at * 89 % 241 ^ at / 7));
+    struct Case {
+        int sampling;
+        int restartRows;
+        bool isBanded;
+    };
+    // 75 rows: ten bands of a block row, the last of three pixels; three of four; one of all.
+    for (const Case& each :
+         std::vector<Case>{{1, 1, true}, {1, 4, true}, {1, 10, false}, {1, 0, false}, {2, 2, false}}) {
+        const std::string jpeg = JpegOf(noise, each.sampling, each.restartRows);
+        const std::optional<Pixels> whole = DecodePicture(jpeg, 100);
+        ASSERT_TRUE(whole);
+        const std::optional<Pixels> banded = DecodeJpegBands(jpeg, 100);
+        EXPECT_EQ(banded.has_value(), each.isBanded) << each.restartRows;
+        if (!banded) continue;
+        // As libjpeg reads the whole of it.
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr errors{};
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&info);
+        std::vector<std::uint8_t> expected(std::size_t{37} * 75 * 4);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = expected.data() + std::size_t{37} * 4 * info.output_scanline;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+        EXPECT_EQ(banded->rgba, expected) << each.restartRows;
+        EXPECT_EQ(whole->rgba, expected) << each.restartRows;
+
+        // A band's run damaged, or cut short: not read in bands.
+        const std::size_t restart = jpeg.find("\xFF\xD1");
+        ASSERT_NE(restart, std::string::npos);
+        std::string misnumbered = jpeg;
+        misnumbered[restart + 1] = '\xD5';
+        for (const std::string& wrong : {misnumbered, jpeg.substr(0, restart)}) {
+            EXPECT_FALSE(DecodeJpegBands(wrong, 100)) << each.restartRows;
+        }
+        EXPECT_FALSE(DecodeJpegBands(jpeg, 36));
     }
 }
 

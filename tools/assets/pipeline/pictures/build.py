@@ -8,11 +8,11 @@ from pathlib import Path
 from PIL import Image
 
 from .. import files
-from . import effects, paint, png
+from . import effects, jpeg, paint, png
 from .sheet import Shelf
 from .svg import K, numbers
 
-_CODE = files.code_digest(effects, paint, png)
+_CODE = files.code_digest(effects, jpeg, paint, png)
 _BEHIND = "#0b0d10"
 
 
@@ -136,10 +136,7 @@ def _cached(recipe, make):
     image, rect = made
     suffix = ".jpg" if image.mode == "RGB" else ".png"
     with files.replacing(index.with_suffix(suffix)) as temporary:
-        if suffix == ".jpg":
-            image.save(temporary, quality=92, subsampling=0)
-        else:
-            png.save(image, temporary)
+        (jpeg if suffix == ".jpg" else png).save(image, temporary)
     files.write_json(index, [suffix, rect])
     return Picture(index.with_suffix(suffix), rect)
 
