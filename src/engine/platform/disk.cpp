@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,12 +39,21 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
+    /// In as few reads as the file's size allows, read up front; a file that grows meanwhile is read to its
+    /// new end.
     std::string ReadAll() {
-        std::string bytes;
-        std::array<char, 16384> block;
-        while (const size_t count = Retry([&] { return read(descriptor_, block.data(), block.size()); })) {
-            bytes.append(block.data(), count);
+        struct stat status {};
+        std::string bytes(fstat(descriptor_, &status) == 0 && status.st_size > 0
+                              ? static_cast<std::size_t>(status.st_size) + 1
+                              : std::size_t{16384},
+                          '\0');
+        std::size_t length = 0;
+        while (const size_t count =
+                   Retry([&] { return read(descriptor_, bytes.data() + length, bytes.size() - length); })) {
+            length += count;
+            if (length == bytes.size()) bytes.resize(bytes.size() * 2);
         }
+        bytes.resize(length);
         return bytes;
     }
 

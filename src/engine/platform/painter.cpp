@@ -15,8 +15,6 @@ constexpr unsigned kMostDecoders = 4;
 constexpr std::size_t kSmallPicture = std::size_t{1} << 20;
 constexpr std::size_t kSparedSmallBytes = std::size_t{4} << 20;
 
-using OwnedTexture = Sdl::Owned<SDL_Texture, SDL_DestroyTexture>;
-
 Uint8 Byte(float channel) {
     return channel > 0 ? static_cast<Uint8>(std::lround(std::min(channel, 1.0F) * 255)) : 0;
 }
@@ -380,7 +378,9 @@ void Painter::Receive(Decoders::Picture picture) {
         }
     }
     // Before it is uploaded, so that the uploads go over the budget by no more than what frames draw.
-    if (picture.pixels) MakeRoom(picture.pixels->rgba.size());
+    OwnedTexture spare;
+    if (picture.pixels)
+        spare = MakeRoom(picture.pixels->rgba.size(), {picture.pixels->width, picture.pixels->height});
     auto& upload = files_[picture.file];
     if (!upload) {
         upload = std::make_unique<Upload>();
@@ -394,7 +394,7 @@ void Painter::Receive(Decoders::Picture picture) {
     }
     upload->isOpaque = picture.isOpaque;
     if (!picture.isOpaque) translucentFiles_.insert(picture.file);
-    Fill(*upload, *picture.pixels);
+    Fill(*upload, *picture.pixels, std::move(spare));
     if (isDue) return Touch(*upload);
     // Not let go in this frame, nor counted as drawn.
     upload->drawnInFrame = frame_;
@@ -435,9 +435,10 @@ void Painter::Touch(Upload& upload) {
     if (upload.place) uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload.place);
 }
 
-void Painter::MakeRoom(std::size_t coming) {
+Painter::OwnedTexture Painter::MakeRoom(std::size_t coming, SDL_Point size) {
+    OwnedTexture spare;
     const auto fits = [&] { return uploads_->bytes + coming <= textureBudget_; };
-    if (fits()) return;
+    if (fits()) return spare;
     auto& recent = uploads_->recent;
     // The small pictures that would be let go of last, such as the parts of a page under a cover, are drawn
     // again soon and free little: they go only once nothing larger can.
@@ -456,11 +457,19 @@ void Painter::MakeRoom(std::size_t coming) {
             Upload& oldest = **std::prev(kept);
             if (oldest.drawnInFrame == frame_ || (spares && spared.contains(&oldest))) {
                 --kept;
-            } else {
-                LetGo(oldest);
+                continue;
             }
+            const bool isSpare = !spare && oldest.texture && oldest.owner == nullptr &&
+                                 oldest.width == size.x && oldest.height == size.y;
+            if (isSpare) {
+                if (std::exchange(oldest.isAhead, false)) aheadBytes_ -= oldest.Bytes();
+                oldest.Forget();
+                spare = std::move(oldest.texture);
+            }
+            LetGo(oldest);
         }
     }
+    return spare;
 }
 
 void Painter::LetGo(Upload& upload) {
@@ -473,7 +482,7 @@ void Painter::LetGo(Upload& upload) {
     }
 }
 
-void Painter::Fill(Upload& upload, const Pixels& pixels) {
+void Painter::Fill(Upload& upload, const Pixels& pixels, OwnedTexture spare) {
     if (upload.width != pixels.width || upload.height != pixels.height) {
         upload.Forget();
         upload.texture.reset();
@@ -482,8 +491,10 @@ void Painter::Fill(Upload& upload, const Pixels& pixels) {
     if (!upload.texture) {
         upload.width = pixels.width;
         upload.height = pixels.height;
-        upload.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                               SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+        upload.texture =
+            spare ? std::move(spare)
+                  : OwnedTexture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                   SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
         if (!upload.texture) {
             Log::Error("Cannot make a texture of {} x {}: {}", pixels.width, pixels.height, SDL_GetError());
             return;

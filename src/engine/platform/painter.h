@@ -73,11 +73,15 @@ private:
     /// Takes in the pictures decoded so far; with `wait`, waits until one more is decoded.
     void Receive(bool wait);
     void Receive(Decoders::Picture picture);
+    using OwnedTexture = Sdl::Owned<SDL_Texture, SDL_DestroyTexture>;
+
     /// Lets go of the uploads drawn longest ago until those coming fit in the budget beside them, but never
     /// of one in this frame, and of the small ones of those it would let go of last only once it has let go
-    /// of all else.
-    void MakeRoom(std::size_t coming);
-    void Fill(Upload& upload, const Pixels& pixels);
+    /// of all else. Returns the texture of one that it let go of and that is of `size`, if any, to be filled
+    /// again: making a texture as large as the screen costs more than filling it.
+    OwnedTexture MakeRoom(std::size_t coming, SDL_Point size = {});
+    /// Into `spare`, if it is given and the upload has no texture.
+    void Fill(Upload& upload, const Pixels& pixels, OwnedTexture spare = {});
     /// Drops the files asked for ahead whose textures have all gone.
     void ForgetAbandoned();
     /// Asks again for the newest of those that found no room, if it would fit now and nothing else is on
