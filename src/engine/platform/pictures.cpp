@@ -170,10 +170,10 @@ std::optional<Bands> BandsOf(std::string_view chunk, std::string_view stream, st
     return bands;
 }
 
-/// Runs `each` for bands 0 to `count` - 1, on up to `kBandThreads` threads at once, this one among them;
-/// false if any failed.
+/// Runs `each` for bands 0 to `count` - 1, on as many threads as there are cores, up to eight, this one among
+/// them; false if any failed.
 bool ForEachBand(std::size_t count, const std::function<bool(std::size_t)>& each) {
-    constexpr std::size_t kBandThreads = 4;
+    static const std::size_t kBandThreads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> failed = false;
     const auto run = [&] {

@@ -13,7 +13,7 @@ namespace Engine {
 std::optional<Pixels> DecodePicture(std::string_view bytes, int maxSide);
 
 /// A JPEG as the picture build writes large ones, with a restart at each band of rows, read a band a thread
-/// on up to four threads; `DecodePicture` reads them so. Nothing if it is not such a JPEG, or is damaged.
+/// on up to eight threads; `DecodePicture` reads them so. Nothing if it is not such a JPEG, or is damaged.
 std::optional<Pixels> DecodeJpegBands(std::string_view bytes, int maxSide);
 
 /// Makes the file's folder if need be. Throws on failure.
