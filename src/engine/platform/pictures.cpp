@@ -170,10 +170,14 @@ std::optional<Bands> BandsOf(std::string_view chunk, std::string_view stream, st
     return bands;
 }
 
-/// Runs `each` for bands 0 to `count` - 1, on as many threads as there are cores, up to eight, this one among
-/// them; false if any failed.
+/// The threads that help to read bands, for all pictures read at once: several pictures read side by side
+/// take no more threads, nor memory, than one read alone.
+std::atomic<unsigned> bandHelpers = 0;
+
+/// Runs `each` for bands 0 to `count` - 1 on this thread and on helpers, of which there are never more at
+/// once, for all pictures together, than there are other cores, nor more than seven; false if any failed.
 bool ForEachBand(std::size_t count, const std::function<bool(std::size_t)>& each) {
-    static const std::size_t kBandThreads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+    static const unsigned kMostHelpers = std::clamp(std::thread::hardware_concurrency(), 1U, 8U) - 1;
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> failed = false;
     const auto run = [&] {
@@ -187,11 +191,22 @@ bool ForEachBand(std::size_t count, const std::function<bool(std::size_t)>& each
     };
     {
         std::vector<std::jthread> helpers;
-        try {
-            for (std::size_t helper = 1; helper < std::min(count, kBandThreads); ++helper)
-                helpers.emplace_back(run);
-        } catch (const std::system_error&) {
-            // Fewer threads take the bands between them.
+        helpers.reserve(kMostHelpers);
+        for (std::size_t helper = 1; helper < count; ++helper) {
+            if (bandHelpers.fetch_add(1) >= kMostHelpers) {
+                --bandHelpers;
+                break;
+            }
+            try {
+                helpers.emplace_back([&] {
+                    run();
+                    --bandHelpers;
+                });
+            } catch (const std::system_error&) {
+                // Fewer threads take the bands between them.
+                --bandHelpers;
+                break;
+            }
         }
         run();
     }
