@@ -14,12 +14,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -170,47 +173,88 @@ std::optional<Bands> BandsOf(std::string_view chunk, std::string_view stream, st
     return bands;
 }
 
-/// The threads that help to read bands, for all pictures read at once: several pictures read side by side
-/// take no more threads, nor memory, than one read alone.
-std::atomic<unsigned> bandHelpers = 0;
-
-/// Runs `each` for bands 0 to `count` - 1 on this thread and on helpers, of which there are never more at
-/// once, for all pictures together, than there are other cores, nor more than seven; false if any failed.
-bool ForEachBand(std::size_t count, const std::function<bool(std::size_t)>& each) {
-    static const unsigned kMostHelpers = std::clamp(std::thread::hardware_concurrency(), 1U, 8U) - 1;
+/// The bands of one picture, taken one at a time by whichever thread comes first.
+struct BandWork {
+    std::size_t count = 0;
+    const std::function<bool(std::size_t)>* each = nullptr;
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> failed = false;
-    const auto run = [&] {
+    /// The helpers at work on it; the thread that asked waits for them before it returns.
+    int helping = 0;
+
+    void Run() {
         for (std::size_t band = next++; band < count && !failed; band = next++) {
             try {
-                if (!each(band)) failed = true;
+                if (!(*each)(band)) failed = true;
             } catch (const std::bad_alloc&) {
                 failed = true;
             }
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        helpers.reserve(kMostHelpers);
-        for (std::size_t helper = 1; helper < count; ++helper) {
-            if (bandHelpers.fetch_add(1) >= kMostHelpers) {
-                --bandHelpers;
-                break;
-            }
-            try {
-                helpers.emplace_back([&] {
-                    run();
-                    --bandHelpers;
-                });
-            } catch (const std::system_error&) {
-                // Fewer threads take the bands between them.
-                --bandHelpers;
-                break;
-            }
-        }
-        run();
     }
-    return !failed;
+};
+
+/// Threads that stay, one fewer than the cores and at most seven, and help with the bands of every picture
+/// read at once: several pictures read side by side take no more threads, nor memory, than one read alone.
+/// They touch nothing but the work they are given, which its caller holds until they are done with it.
+class BandHelpers {
+public:
+    BandHelpers() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 8U) - 1;
+        try {
+            for (unsigned helper = 0; helper < count; ++helper)
+                threads_.emplace_back([this](const std::stop_token& stop) { Help(stop); });
+        } catch (const std::system_error&) {
+            // Fewer threads help.
+        }
+    }
+    ~BandHelpers() {
+        for (std::jthread& thread : threads_) thread.request_stop();
+        changed_.notify_all();
+    }
+
+    /// Runs every band of `work`, on this thread and on the helpers that are free.
+    void Run(BandWork& work) {
+        {
+            const std::scoped_lock lock(guard_);
+            queue_.push_back(&work);
+        }
+        changed_.notify_all();
+        work.Run();
+        std::unique_lock lock(guard_);
+        std::erase(queue_, &work);
+        done_.wait(lock, [&] { return work.helping == 0; });
+    }
+
+private:
+    void Help(const std::stop_token& stop) {
+        std::unique_lock lock(guard_);
+        while (changed_.wait(lock, stop, [&] { return !queue_.empty(); })) {
+            BandWork& work = *queue_.front();
+            ++work.helping;
+            lock.unlock();
+            work.Run();
+            lock.lock();
+            // Its last bands are under way: nothing is left for others to take.
+            std::erase(queue_, &work);
+            --work.helping;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex guard_;
+    std::condition_variable_any changed_;
+    std::condition_variable done_;
+    std::deque<BandWork*> queue_;
+    /// Declared last, so that they stop first.
+    std::vector<std::jthread> threads_;
+};
+
+/// Runs `each` for bands 0 to `count` - 1 on this thread and on the band helpers; false if any failed.
+bool ForEachBand(std::size_t count, const std::function<bool(std::size_t)>& each) {
+    static BandHelpers helpers;
+    BandWork work{.count = count, .each = &each};
+    helpers.Run(work);
+    return !work.failed;
 }
 
 /// Inflates and unfilters each band on a thread of its own, then closes the gaps of the filters' bytes.
