@@ -24,9 +24,11 @@ bool Decoders::IsOpaque(const Pixels& pixels) {
     return !pixels.rgba.empty();
 }
 
-bool Decoders::IsKnown(const std::string& file) const {
-    return decoding_.contains(file) ||
-           std::ranges::any_of(done_, [&](const Done& done) { return done.picture.file == file; });
+bool* Decoders::UrgencyOf(const std::string& file) {
+    if (const auto decoding = decoding_.find(file); decoding != decoding_.end()) return &decoding->second;
+    const auto done =
+        std::ranges::find_if(done_, [&](const Done& each) { return each.picture.file == file; });
+    return done == done_.end() ? nullptr : &done->isUrgent;
 }
 
 void Decoders::Want(const std::string& file, bool isUrgent) {
@@ -35,7 +37,9 @@ void Decoders::Want(const std::string& file, bool isUrgent) {
     if (queued != queue_.end()) {
         if (queued->isUrgent) return;
         queue_.erase(queued);
-    } else if (IsKnown(file)) {
+    } else if (bool* const urgency = UrgencyOf(file)) {
+        // It no longer holds back the calm ones.
+        if (isUrgent && !std::exchange(*urgency, true)) --calmOnes_;
         return;
     }
     // Behind the urgent ones already queued, and a calm one ahead of the calm ones: what was asked for last
@@ -52,14 +56,21 @@ void Decoders::Forget(const std::string& file) {
 
 std::vector<Decoders::Picture> Decoders::Take(bool wait) {
     std::unique_lock lock(guard_);
-    if (wait) decoded_.wait(lock, [this] { return !done_.empty() || (queue_.empty() && decoding_.empty()); });
+    if (wait) {
+        decoded_.wait(lock, [this] {
+            return std::ranges::any_of(done_, &Done::isUrgent) ||
+                   (std::ranges::none_of(queue_, &Job::isUrgent) &&
+                    std::ranges::none_of(decoding_, [](const auto& each) { return each.second; }));
+        });
+    }
     std::vector<Picture> pictures;
     pictures.reserve(done_.size());
-    for (Done& done : done_) {
+    std::erase_if(done_, [&](Done& done) {
+        if (wait && !done.isUrgent) return false;
         calmOnes_ -= done.isUrgent ? 0 : 1;
         pictures.push_back(std::move(done.picture));
-    }
-    done_.clear();
+        return true;
+    });
     // A calm one may go ahead now.
     if (calmOnes_ == 0 && !queue_.empty()) queued_.notify_one();
     return pictures;
@@ -80,13 +91,13 @@ void Decoders::Work(const std::stop_token& stop) {
     while (queued_.wait(lock, stop, [this] { return Next() != queue_.end(); })) {
         const Job job = std::move(*Next());
         queue_.pop_front();
-        decoding_.insert(job.file);
+        decoding_.emplace(job.file, job.isUrgent);
         calmOnes_ += job.isUrgent ? 0 : 1;
         lock.unlock();
         Picture picture = Decode(job.file);
         lock.lock();
-        decoding_.erase(job.file);
-        done_.push_back({std::move(picture), job.isUrgent});
+        const bool isUrgent = decoding_.extract(job.file).mapped();
+        done_.push_back({std::move(picture), isUrgent});
         decoded_.notify_all();
     }
 }

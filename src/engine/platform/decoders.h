@@ -9,9 +9,9 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,12 +39,13 @@ public:
 
     /// Queues a file unless it is queued, being decoded or decoded and not yet taken. An urgent one goes
     /// behind the urgent ones and ahead of those that are not; one that is not urgent goes ahead of the
-    /// others that are not, as does a file asked for again. A file queued as not urgent becomes urgent.
+    /// others that are not, as does a file asked for again. A file wanted as not urgent becomes urgent.
     void Want(const std::string& file, bool isUrgent);
     /// Takes back a file that was wanted, not urgently, and is not being decoded yet.
     void Forget(const std::string& file);
-    /// The pictures decoded since the last call, in the order they were finished. With `wait`, waits for one
-    /// if there is none yet and something is queued or being decoded.
+    /// The pictures decoded since the last call, in the order they were finished. With `wait`, only the
+    /// urgent ones, and waits for one if there is none yet and one is queued or being decoded: a frame that
+    /// waits does not take on the uploads of the others too.
     std::vector<Picture> Take(bool wait);
     /// Whether anything is queued, being decoded or decoded and not yet taken.
     bool IsBusy() const;
@@ -65,7 +66,8 @@ private:
     /// The next job that a thread may take now; the end of the queue if none.
     std::deque<Job>::iterator Next();
     Picture Decode(const std::string& file) const;
-    bool IsKnown(const std::string& file) const;
+    /// Of one being decoded or not yet taken; null for any other.
+    bool* UrgencyOf(const std::string& file);
 
     const AssetFiles& assets_;
     const int maxSide_;
@@ -74,7 +76,8 @@ private:
     std::condition_variable decoded_;
     /// The urgent ones first.
     std::deque<Job> queue_;
-    std::set<std::string> decoding_;
+    /// With whether each is urgent.
+    std::map<std::string, bool> decoding_;
     /// Those not urgent that are being decoded, or wait to be taken.
     int calmOnes_ = 0;
     std::vector<Done> done_;

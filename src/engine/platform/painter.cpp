@@ -14,6 +14,8 @@ constexpr unsigned kMostDecoders = 4;
 /// second amount in all.
 constexpr std::size_t kSmallPicture = std::size_t{1} << 20;
 constexpr std::size_t kSparedSmallBytes = std::size_t{4} << 20;
+/// A picture about as large as the screen, of which a scene has few, and a frame uploads one at a time.
+constexpr std::size_t kLargePicture = std::size_t{4} << 20;
 
 Uint8 Byte(float channel) {
     return channel > 0 ? static_cast<Uint8>(std::lround(std::min(channel, 1.0F) * 255)) : 0;
@@ -35,6 +37,12 @@ void GiveBackLargeBlocks() {
     static const int once = mallopt(M_MMAP_THRESHOLD, 256 << 10);
     std::ignore = once;
 #endif
+}
+
+/// Whether a texture of the first size can hold a picture of the second without wasting more than it holds.
+bool Holds(SDL_Point room, SDL_Point size) {
+    return room.x >= size.x && room.y >= size.y &&
+           std::int64_t{room.x} * room.y <= std::int64_t{2} * size.x * size.y;
 }
 
 bool IsAbandoned(const std::vector<std::weak_ptr<const Texture>>& textures) {
@@ -70,7 +78,12 @@ bool QuadCoversScreen(const Batch& batch, std::size_t first) {
 struct Painter::Upload {
     ~Upload() { Forget(); }
 
-    std::size_t Bytes() const { return texture ? std::size_t{4} * width * height : 0; }
+    std::size_t Bytes() const { return texture ? std::size_t{4} * room.x * room.y : 0; }
+    /// Of the texture that the picture fills.
+    Vec2 UvScale() const {
+        return {static_cast<float>(width) / static_cast<float>(room.x),
+                static_cast<float>(height) / static_cast<float>(room.y)};
+    }
 
     void Remember() {
         const auto all = uploads.lock();
@@ -101,8 +114,11 @@ struct Painter::Upload {
     std::int64_t askedAt = 0;
     OwnedTexture texture;
     bool isOpaque = false;
+    /// Of the picture.
     int width = 0;
     int height = 0;
+    /// Of the texture, which may be larger: then the picture fills its top left corner.
+    SDL_Point room{};
 };
 
 struct Painter::PixelUpload : Texture::Upload {
@@ -223,11 +239,12 @@ bool Painter::IsReady(const std::vector<std::shared_ptr<const Texture>>& texture
 }
 
 std::size_t Painter::UploadedBytes() const {
-    return uploads_->bytes;
+    return uploads_->bytes + spareBytes_;
 }
 
 void Painter::Draw(const DrawList& list, const SDL_Rect& viewport) {
     ++frame_;
+    hasFilledInFrame_ = false;
     const std::size_t first = UploadShown(list);
     SDL_RenderSetViewport(renderer_.get(), &viewport);
     SDL_RenderClear(renderer_.get());
@@ -237,6 +254,7 @@ void Painter::Draw(const DrawList& list, const SDL_Rect& viewport) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     MakeRoom(0);
     AskAgainWhenRoom();
+    KeepSpareReady();
 }
 
 void Painter::Draw(const Batch& batch, Vec2 pixelsPerUnit) {
@@ -249,14 +267,16 @@ void Painter::Draw(const Batch& batch, Vec2 pixelsPerUnit) {
     const Upload* upload = batch.texture ? Find(*batch.texture) : nullptr;
     SDL_Texture* texture = upload ? upload->texture.get() : nullptr;
     if (batch.texture && texture == nullptr) return;
+    const Vec2 uvScale = texture != nullptr ? upload->UvScale() : Vec2{1, 1};
 
     vertices_.clear();
     for (const auto& [position, color, uv] : batch.vertices) {
         const Vec2 point = ToPixels(position, pixelsPerUnit);
         // SDL refuses the whole batch over a texture point that has rounded out of range.
-        vertices_.push_back({{point.x, point.y},
-                             {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
-                             {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)}});
+        vertices_.push_back(
+            {{point.x, point.y},
+             {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
+             {std::clamp(uv.x, 0.0F, 1.0F) * uvScale.x, std::clamp(uv.y, 0.0F, 1.0F) * uvScale.y}});
     }
     SDL_RenderSetClipRect(renderer_.get(), &scissor);
     SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -281,7 +301,7 @@ Painter::PixelUpload& Painter::UploadOf(const Texture& texture) {
     }
     if (upload->revision != texture.revision) {
         upload->revision = texture.revision;
-        Fill(upload->upload, texture.pixels);
+        Fill(upload->upload, texture.pixels, {});
     }
     return *upload;
 }
@@ -378,7 +398,7 @@ void Painter::Receive(Decoders::Picture picture) {
         }
     }
     // Before it is uploaded, so that the uploads go over the budget by no more than what frames draw.
-    OwnedTexture spare;
+    Spare spare;
     if (picture.pixels)
         spare = MakeRoom(picture.pixels->rgba.size(), {picture.pixels->width, picture.pixels->height});
     auto& upload = files_[picture.file];
@@ -394,6 +414,8 @@ void Painter::Receive(Decoders::Picture picture) {
     }
     upload->isOpaque = picture.isOpaque;
     if (!picture.isOpaque) translucentFiles_.insert(picture.file);
+    if (picture.pixels->rgba.size() >= kLargePicture)
+        usualSize_ = {picture.pixels->width, picture.pixels->height};
     Fill(*upload, *picture.pixels, std::move(spare));
     if (isDue) return Touch(*upload);
     // Not let go in this frame, nor counted as drawn.
@@ -435,11 +457,39 @@ void Painter::Touch(Upload& upload) {
     if (upload.place) uploads_->recent.splice(uploads_->recent.begin(), uploads_->recent, *upload.place);
 }
 
-Painter::OwnedTexture Painter::MakeRoom(std::size_t coming, SDL_Point size) {
-    OwnedTexture spare;
-    const auto fits = [&] { return uploads_->bytes + coming <= textureBudget_; };
-    if (fits()) return spare;
+Painter::Spare Painter::MakeRoom(std::size_t coming, SDL_Point size) {
+    Spare fill = coming > 0 ? TakeSpare(size) : Spare{};
+    const auto fits = [&] { return uploads_->bytes + spareBytes_ + coming <= textureBudget_; };
+    // The spares show nothing, and go first; but a large one is kept for a large picture, whose texture it
+    // would save making, while a small one can make room from the uploads.
+    const bool isLarge = coming == 0 || coming >= kSmallPicture;
+    const auto dropSpares = [&](bool large) {
+        for (auto at = spares_.begin(); !fits() && at != spares_.end();) {
+            if (!large && at->Bytes() >= kSmallPicture) {
+                ++at;
+                continue;
+            }
+            spareBytes_ -= at->Bytes();
+            at = spares_.erase(at);
+        }
+    };
+    dropSpares(isLarge);
+    if (fits()) return fill;
     auto& recent = uploads_->recent;
+    // A large picture lets go first of one whose texture can hold it, to fill that, if it is among the oldest
+    // and not wanted soon.
+    std::size_t oldBytes = 0;
+    for (auto at = recent.rbegin(); !fill.texture && coming >= kLargePicture && at != recent.rend(); ++at) {
+        Upload& old = **at;
+        if (old.drawnInFrame == frame_) continue;
+        oldBytes += old.Bytes();
+        if (oldBytes > 2 * coming) break;
+        if (!old.isAhead && old.owner == nullptr && old.texture && Holds(old.room, size)) {
+            LetGo(old);
+            fill = TakeSpare(size);
+            break;
+        }
+    }
     // The small pictures that would be let go of last, such as the parts of a page under a cover, are drawn
     // again soon and free little: they go only once nothing larger can.
     std::set<const Upload*> spared;
@@ -459,17 +509,47 @@ Painter::OwnedTexture Painter::MakeRoom(std::size_t coming, SDL_Point size) {
                 --kept;
                 continue;
             }
-            const bool isSpare = !spare && oldest.texture && oldest.owner == nullptr &&
-                                 oldest.width == size.x && oldest.height == size.y;
-            if (isSpare) {
-                if (std::exchange(oldest.isAhead, false)) aheadBytes_ -= oldest.Bytes();
-                oldest.Forget();
-                spare = std::move(oldest.texture);
-            }
+            const std::size_t spares = spares_.size();
             LetGo(oldest);
+            if (!fill.texture && coming > 0) fill = TakeSpare(size);
+            // What is let go of here is let go of to make room.
+            if (spares_.size() > spares) {
+                spareBytes_ -= spares_.back().Bytes();
+                spares_.pop_back();
+            }
         }
     }
+    dropSpares(true);
+    return fill;
+}
+
+Painter::Spare Painter::TakeSpare(SDL_Point size) {
+    // The smallest that holds it.
+    auto found = spares_.end();
+    for (auto at = spares_.begin(); at != spares_.end(); ++at) {
+        if (Holds(at->size, size) && (found == spares_.end() || at->Bytes() < found->Bytes())) found = at;
+    }
+    if (found == spares_.end()) return {};
+    Spare spare = std::move(*found);
+    spareBytes_ -= spare.Bytes();
+    spares_.erase(found);
     return spare;
+}
+
+void Painter::KeepSpareReady() {
+    const std::size_t bytes = std::size_t{4} * usualSize_.x * usualSize_.y;
+    const auto isUsual = [&](const Spare& spare) {
+        return spare.size.x == usualSize_.x && spare.size.y == usualSize_.y;
+    };
+    if (hasFilledInFrame_ || bytes == 0 || std::ranges::any_of(spares_, isUsual)) return;
+    // Those of another size wait for a picture that may never come.
+    for (const Spare& spare : spares_) spareBytes_ -= spare.Bytes();
+    spares_.clear();
+    if (uploads_->bytes + bytes > textureBudget_) return;
+    if (OwnedTexture texture = MakeTexture(usualSize_)) {
+        spares_.push_back({std::move(texture), usualSize_});
+        spareBytes_ += bytes;
+    }
 }
 
 void Painter::LetGo(Upload& upload) {
@@ -477,33 +557,66 @@ void Painter::LetGo(Upload& upload) {
     // A texture lets go of its own, so that the next draw finds it new.
     if (upload.owner != nullptr) {
         upload.owner->upload.reset();
-    } else {
-        files_.erase(upload.file);
+        return;
     }
+    if (upload.texture) {
+        upload.Forget();
+        spares_.push_back({std::move(upload.texture), upload.room});
+        spareBytes_ += spares_.back().Bytes();
+    }
+    files_.erase(upload.file);
 }
 
-void Painter::Fill(Upload& upload, const Pixels& pixels, OwnedTexture spare) {
+Painter::OwnedTexture Painter::MakeTexture(SDL_Point size) {
+    OwnedTexture texture(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!texture) {
+        Log::Error("Cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError());
+        return texture;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void Painter::Fill(Upload& upload, const Pixels& pixels, Spare spare) {
     if (upload.width != pixels.width || upload.height != pixels.height) {
         upload.Forget();
         upload.texture.reset();
     }
     if (pixels.rgba.empty()) return;
+    hasFilledInFrame_ = true;
+    const SDL_Point size{pixels.width, pixels.height};
     if (!upload.texture) {
-        upload.width = pixels.width;
-        upload.height = pixels.height;
-        upload.texture =
-            spare ? std::move(spare)
-                  : OwnedTexture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                                   SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
-        if (!upload.texture) {
-            Log::Error("Cannot make a texture of {} x {}: {}", pixels.width, pixels.height, SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+        if (!spare.texture) spare = {MakeTexture(size), size};
+        if (!spare.texture) return;
+        upload.width = size.x;
+        upload.height = size.y;
+        upload.room = spare.size;
+        upload.texture = std::move(spare.texture);
         upload.Remember();
     }
-    SDL_UpdateTexture(upload.texture.get(), nullptr, pixels.rgba.data(), pixels.width * 4);
+    const SDL_Rect area{0, 0, size.x, size.y};
+    SDL_UpdateTexture(upload.texture.get(), &area, pixels.rgba.data(), size.x * 4);
+    // Drawn smoothly, the picture's last column and row blend with what lies beyond them, as at the edge of a
+    // texture of its own size they would blend with themselves.
+    std::vector<std::uint8_t> edge;
+    if (size.x < upload.room.x) {
+        edge.resize(std::size_t{4} * size.y);
+        for (std::size_t row = 0; row < static_cast<std::size_t>(size.y); ++row) {
+            const std::size_t last = (row + 1) * static_cast<std::size_t>(size.x) - 1;
+            std::copy_n(pixels.rgba.begin() + static_cast<std::ptrdiff_t>(4 * last), 4,
+                        edge.begin() + static_cast<std::ptrdiff_t>(4 * row));
+        }
+        const SDL_Rect column{size.x, 0, 1, size.y};
+        SDL_UpdateTexture(upload.texture.get(), &column, edge.data(), 4);
+    }
+    if (size.y < upload.room.y) {
+        edge.assign(pixels.rgba.end() - static_cast<std::ptrdiff_t>(4 * size.x), pixels.rgba.end());
+        if (size.x < upload.room.x) edge.insert(edge.end(), pixels.rgba.end() - 4, pixels.rgba.end());
+        const SDL_Rect row{0, size.y, static_cast<int>(edge.size() / 4), 1};
+        SDL_UpdateTexture(upload.texture.get(), &row, edge.data(), row.w * 4);
+    }
     if (upload.file.empty()) upload.isOpaque = Decoders::IsOpaque(pixels);
 }
 

@@ -4,7 +4,9 @@
 // `Prepare`. Its upload is kept by file, whichever texture draws it, until more than `kTextureBudget` is
 // uploaded: then those drawn longest ago are let go, to be decoded again if they are drawn again, but the
 // last few small ones only after all else. Pixels made at run time are uploaded with their texture and go
-// with it, or sooner, by the same budget.
+// with it, or sooner, by the same budget. A texture let go of, and one the size of the last large picture,
+// made in a frame that uploads nothing, wait as spares while the budget has room, for a picture of their
+// size to fill: on some renderers making a texture as large as the screen costs more than decoding it.
 //
 // Pictures are decoded on the painter's own threads, several at a time. A frame that needs a picture waits
 // for it, so a frame is drawn the same whether or not what was asked for ahead came in time. What lies under
@@ -49,7 +51,7 @@ public:
     /// missing.
     bool IsReady(const std::vector<std::shared_ptr<const Texture>>& textures) const;
 
-    /// The bytes of the uploads kept now.
+    /// The bytes of the textures kept now: the uploads and the spares.
     std::size_t UploadedBytes() const;
 
 private:
@@ -70,18 +72,33 @@ private:
     PixelUpload& UploadOf(const Texture& texture);
     /// Whether one of its quads covers the screen with opaque pixels.
     bool CoversScreen(const Batch& batch);
-    /// Takes in the pictures decoded so far; with `wait`, waits until one more is decoded.
+    /// Takes in the pictures decoded so far; with `wait`, only those asked for urgently, once one more of
+    /// them is decoded.
     void Receive(bool wait);
     void Receive(Decoders::Picture picture);
     using OwnedTexture = Sdl::Owned<SDL_Texture, SDL_DestroyTexture>;
+    /// A texture let go of or made ahead, to be filled again with a picture that it can hold.
+    struct Spare {
+        OwnedTexture texture;
+        SDL_Point size{};
+        std::size_t Bytes() const { return std::size_t{4} * size.x * size.y; }
+    };
 
-    /// Lets go of the uploads drawn longest ago until those coming fit in the budget beside them, but never
-    /// of one in this frame, and of the small ones of those it would let go of last only once it has let go
-    /// of all else. Returns the texture of one that it let go of and that is of `size`, if any, to be filled
-    /// again: making a texture as large as the screen costs more than filling it.
-    OwnedTexture MakeRoom(std::size_t coming, SDL_Point size = {});
+    /// Lets go of the spares, then of the uploads drawn longest ago, until those coming fit in the budget
+    /// beside them, but never of an upload in this frame, and of the small ones of those it would let go of
+    /// last only once it has let go of all else. Returns a spare that holds `size`, if there is one or it
+    /// lets go of one, to be filled again: making a texture as large as the screen costs more than filling
+    /// it.
+    Spare MakeRoom(std::size_t coming, SDL_Point size = {});
+    /// Takes the smallest spare that holds `size` out of the spares; without a texture if there is none.
+    Spare TakeSpare(SDL_Point size);
+    /// Makes a spare of the size of the last large picture, if the budget has room for it, there is no large
+    /// spare, and this frame has filled no texture: a picture that comes later then fills it at once.
+    void KeepSpareReady();
+    /// Null if SDL cannot make it, which is logged.
+    OwnedTexture MakeTexture(SDL_Point size);
     /// Into `spare`, if it is given and the upload has no texture.
-    void Fill(Upload& upload, const Pixels& pixels, OwnedTexture spare = {});
+    void Fill(Upload& upload, const Pixels& pixels, Spare spare);
     /// Drops the files asked for ahead whose textures have all gone.
     void ForgetAbandoned();
     /// Asks again for the newest of those that found no room, if it would fit now and nothing else is on
@@ -93,6 +110,7 @@ private:
     void KeepLonger(Upload& upload);
     /// Counts it as uploaded ahead until it is drawn, as asked for at that count of asks.
     void MarkAhead(Upload& upload, std::int64_t askedAt);
+    /// The texture of a picture file becomes a spare.
     void LetGo(Upload& upload);
     /// Of those uploaded ahead and not drawn since, the one asked for longest ago, if that was before
     /// `askedAt`; false if there is none.
@@ -104,6 +122,12 @@ private:
     std::size_t AheadBudget() const { return textureBudget_ / 4 * 3; }
     std::shared_ptr<SDL_Renderer> renderer_;
     std::shared_ptr<Uploads> uploads_ = std::make_shared<Uploads>();
+    /// The oldest first. They count in the budget beside the uploads.
+    std::deque<Spare> spares_;
+    std::size_t spareBytes_ = 0;
+    /// Of the last picture file of a megabyte or more.
+    SDL_Point usualSize_{};
+    bool hasFilledInFrame_ = false;
     /// By file; a file that cannot be had is kept without a texture.
     std::map<std::string, std::unique_ptr<Upload>, std::less<>> files_;
     struct Wanted {

@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <array>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -233,6 +234,45 @@ TEST_F(Drawing, MakesRoomBeforeItUploadsWhatComesInBetweenFrames) {
     EXPECT_EQ(counted.Reads("blue.png"), 1);
 }
 
+TEST_F(Drawing, FillsTheTextureOfALargerPictureLetGoOfAsIfItWereItsOwn) {
+    const auto flat = [](int width, int height, std::array<std::uint8_t, 4> colour) {
+        Pixels flat{width, height};
+        for (int i = 0; i < width * height; ++i)
+            flat.rgba.insert(flat.rgba.end(), colour.begin(), colour.end());
+        return flat;
+    };
+    // Blue, with a red last column and a green last row.
+    Pixels smaller = flat(1050, 1000, {0, 0, 255, 255});
+    for (int row = 0; row < 1000; ++row)
+        std::ranges::copy(std::array{255, 0, 0}, smaller.rgba.begin() + 4 * (row * 1050 + 1049));
+    for (int column = 0; column < 1050; ++column)
+        std::ranges::copy(std::array{0, 255, 0}, smaller.rgba.begin() + 4 * (999 * 1050 + column));
+    files.Put("larger.png", PngOf(flat(1100, 1010, {255, 255, 255, 255})));
+    files.Put("smaller.png", PngOf(smaller));
+    // Holds one of them.
+    OffscreenDisplay large{counted, std::size_t{4} * 1100 * 1010 + 1000};
+    large.Capture({Quad(kScreenRect, kWhite, std::make_shared<Texture>("larger.png"))}, 8, 8);
+
+    const auto texture = std::make_shared<Texture>("smaller.png");
+    const auto capture = [&](const Rect& uv) {
+        Batch batch{texture};
+        batch.AddQuad(kScreenRect, kWhite, uv);
+        return large.Capture({batch}, 64, 36);
+    };
+    const auto colourAt = [](const Pixels& pixels, int x, int y) {
+        const auto at = pixels.rgba.begin() + 4 * (y * pixels.width + x);
+        return std::vector<int>(at, at + 3);
+    };
+    // Drawn whole, it is blue up to its edges, though the texture is the larger picture's.
+    const Pixels whole = capture({{0, 0}, {1, 1}});
+    EXPECT_EQ(large.UploadedBytes(), std::size_t{4} * 1100 * 1010);
+    EXPECT_THAT(colourAt(whole, 63, 10), IsAbout(0, 0, 255));
+    EXPECT_THAT(colourAt(whole, 10, 35), IsAbout(0, 0, 255));
+    // Its last column and row blend with nothing beyond them.
+    EXPECT_THAT(colourAt(capture({{1048.0F / 1050, 0}, {1, 0.5F}}), 63, 10), IsAbout(255, 0, 0));
+    EXPECT_THAT(colourAt(capture({{0, 998.0F / 1000}, {0.5F, 1}}), 10, 35), IsAbout(0, 255, 0));
+}
+
 TEST_F(Drawing, NeitherDrawsNorDecodesWhatAnOpaqueCoverOfTheScreenHides) {
     Pixels seeThrough = Square(0, 255, 0);
     seeThrough.rgba[3] = 254;
@@ -429,6 +469,21 @@ TEST_F(Drawing, DecodesAheadWhatIsPreparedAndDropsWhatHasGoneMeanwhile) {
                 IsAbout(255, 0, 0));
     EXPECT_EQ(counted.Reads("late.png"), 2);
     EXPECT_TRUE(log.TakeErrors().empty());
+}
+
+TEST_F(Drawing, WaitsForWhatItDrawsThatIsStillBeingDecodedAhead) {
+    files.Put("slow.png", PngOf(Square(0, 0, 255)));
+    display.Capture({}, 8, 8);
+    counted.Hold("slow.png");
+    const auto slow = std::make_shared<Texture>("slow.png");
+    display.Prepare({slow});
+    while (counted.Reads("slow.png") == 0) std::this_thread::sleep_for(1ms);
+    std::jthread release([&] {
+        std::this_thread::sleep_for(20ms);
+        counted.LetThrough();
+    });
+    EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, slow)}, {}), IsAbout(0, 0, 255));
+    EXPECT_EQ(counted.Reads("slow.png"), 1);
 }
 
 TEST_F(Drawing, DecodesWhatWasAskedForAheadLastFirst) {
