@@ -39,7 +39,8 @@ void Decoders::Want(const std::string& file, bool isUrgent) {
         queue_.erase(queued);
     } else if (bool* const urgency = UrgencyOf(file)) {
         // It no longer holds back the calm ones.
-        if (isUrgent && !std::exchange(*urgency, true)) --calmOnes_;
+        if (isUrgent && !std::exchange(*urgency, true) && --calmOnes_ == 0 && !queue_.empty())
+            queued_.notify_one();
         return;
     }
     // Behind the urgent ones already queued, and a calm one ahead of the calm ones: what was asked for last
