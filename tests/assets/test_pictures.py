@@ -37,6 +37,35 @@ class PictureTest(ProjectTest):
         self.assert_near(self.pixel("scene#icon", 65, 70), (255, 255, 255), 8)
         self.assert_near(self.pixel("scene#icon", 43, 53), (0x44, 0x66, 0x88), 14)
 
+    def test_a_cutout_takes_elements_as_the_scene_draws_them_or_the_scene_inside_a_shape(self):
+        self.write_sheet(
+            "scene",
+            """<g id="backdrop" k:stain="1"><rect width="400" height="300" fill="#468"/>
+              <g transform="translate(100 50)" fill="#c33"><rect id="gate" x="10" y="10" width="60" height="80"/>
+                <circle id="sun" cx="200" cy="40" r="20" fill="#fd3"/></g></g>
+            <rect id="box" x="250" y="200" width="50" height="50" fill="#3c3"/>
+            <k:cutout id="gate-icon" of="gate"/>
+            <k:cutout id="sun-and-box" of="box sun"/>
+            <k:cutout id="patch" points="100 150  300 150  200 250"/>""",
+        )
+        self.build()
+        self.assert_near(self.entry("scene#gate-icon")["rect"], (108, 58, 64, 84), 6)
+        stained = self.pixel("scene#backdrop", 140, 100)
+        self.assert_near(self.pixel("scene#gate-icon", 140, 100), stained, 2)
+        self.assertLess(self.darkest("scene#gate-icon", range(106, 116), [100]), 60, "its own ink line")
+        self.assertEqual(self.pixel("scene#gate-icon", 106, 56)[3], 0, "no sky round it")
+        self.assert_near(self.pixel("scene#sun-and-box", 300, 90), self.pixel("scene#backdrop", 300, 90), 10)
+        self.assert_near(self.pixel("scene#sun-and-box", 275, 225), self.pixel("scene#box", 275, 225), 2)
+        self.assertEqual(self.pixel("scene#sun-and-box", 275, 150)[3], 0)
+        self.assert_near(self.pixel("scene#patch", 200, 180), self.pixel("scene#backdrop", 200, 180), 8)
+        self.assertLess(self.darkest("scene#patch", [200], range(146, 156)), 60, "inked along its edge")
+        self.assertEqual(self.pixel("scene#patch", 120, 240)[3], 0, "clear outside the shape")
+
+    def darkest(self, reference, xs, ys):
+        """The darkest opaque colour in a little patch, wherever the wobble has put a line."""
+        pixels = [self.pixel(reference, x, y) for x in xs for y in ys]
+        return min(max(pixel[:3]) for pixel in pixels if pixel[3] > 200)
+
     def test_a_line_wobbles_alike_in_every_picture(self):
         edge = '<path d="M100 {}H300V{}H100z" stroke="none"/>'
         self.write_sheet(
@@ -107,6 +136,12 @@ class PictureTest(ProjectTest):
             "<k:tree id='a' hieght='9'/>": "has no hieght",
             "<k:surface id='a' points='1 2 3'/>": "expected 8 numbers",
             "<k:surface id='a' kind='jelly'/>": "unknown kind",
+            "<k:cutout id='a' x='1' y='1' width='5' height='5' of='b'/>": "a cut-out takes one of",
+            "<k:cutout id='a' width='5' height='0' x='1' y='1'/>": "needs a width and a height",
+            "<k:cutout id='a' of='gone'/>": 'nothing with the id "gone"',
+            "<defs><rect id='r'/></defs><k:cutout id='a' of='r'/>": "a cut-out or a definition",
+            "<k:cutout id='a' points='1 1 9 9'/>": "three or more pairs",
+            "<k:cutout id='a' points='-50 -50 -40 -50 -40 -40'/>": "encloses nothing",
         }
         for index, body in enumerate(cases):
             self.write_sheet(f"s{index}", "\n\n" + body)

@@ -125,7 +125,9 @@ class Shelf:
             raise sheet.error(element, f'"{reference}": {target.name} has nothing with that id')
         return target, target.by_id[identifier]
 
-    def drawing(self, sheet, element):
+    def drawing(self, sheet, element, only=None, is_backdrop=False):
+        """The drawing of a top-level element; with `only`, of just those elements inside it, as they are in it.
+        `is_backdrop` says that the whole element was large enough to shade its library drawings one by one."""
         with sheet.blaming(element):
             frame = sheet.setting(element, "frame")
             scale = numbers(sheet.setting(element, "scale", "1"), 1)[0]
@@ -136,10 +138,13 @@ class Shelf:
         document = etree.Element("svg", nsmap={"k": NAMESPACE})
         definitions = etree.SubElement(document, "defs")
         definitions.extend(copy.deepcopy(style) for style in sheet.root.iter("style"))
-        body = _Flattener(self, definitions, sheet.place).flatten(sheet, element, sheet.place)
+        flattener = _Flattener(self, definitions, sheet.place, only)
+        body = flattener.flatten(sheet, element, sheet.place)
         is_flat = not is_inked or scale != 1 or sheet.setting(element, "border")
         for name, default in (("stain", "0"), ("shadow", "0"), ("volume", "0" if is_flat else "auto")):
             body.set(K + name, body.get(K + name, sheet.root.get(K + name, default)))
+        if is_backdrop and body.get(K + "volume") == "auto":
+            _shade_props_separately(body)
         etree.SubElement(document, "g", _defaults(sheet, is_inked)).append(body)
         return Drawing(
             svg=etree.tostring(document, encoding="unicode"),
@@ -162,13 +167,30 @@ def _defaults(sheet, is_inked):
     return defaults | own
 
 
-class _Flattener:
-    """Makes a copy of an element that refers to nothing but `definitions`, which it fills."""
+def _shade_props_separately(body):
+    """What painting does to a backdrop, done here for a part of one, which is too small to be taken for one."""
+    body.set(K + "volume", "0")
+    for element in body.iterdescendants():
+        if element.get(K + "prop") and not any(
+            above.get(K + "volume", "0") != "0" for above in element.iterancestors()
+        ):
+            element.set(K + "volume", element.get(K + "volume", "auto"))
 
-    def __init__(self, shelf, definitions, root_place):
+
+class _Flattener:
+    """Makes a copy of an element that refers to nothing but `definitions`, which it fills.
+    With `only`, a set of elements inside it, the copy holds just those and what lies above them."""
+
+    def __init__(self, shelf, definitions, root_place, only=None):
         self._shelf, self._definitions, self._root_place = shelf, definitions, root_place
         self._copied = {}
         self._using = []
+        self._only = only
+        self._above = {above for chosen in only or () for above in chosen.iterancestors()}
+
+    def _is_kept(self, child):
+        """Only what leads to a chosen element is left out; drawings borrowed or referred to are whole."""
+        return child.getparent() not in self._above or child in self._only or child in self._above
 
     def flatten(self, sheet, element, place):
         with sheet.blaming(element):
@@ -188,7 +210,7 @@ class _Flattener:
             holder = result[0]
             place = place.inside(holder)
         for child in element:
-            if child.tag not in DEFINITIONS:
+            if child.tag not in DEFINITIONS and self._is_kept(child):
                 holder.append(self.flatten(sheet, child, place))
                 holder[-1].tail = child.tail if result.tag in ("text", "tspan", "textPath") else None
         return result
