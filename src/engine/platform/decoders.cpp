@@ -31,23 +31,24 @@ bool* Decoders::UrgencyOf(const std::string& file) {
     return done == done_.end() ? nullptr : &done->isUrgent;
 }
 
-void Decoders::Want(const std::string& file, bool isUrgent) {
+void Decoders::Want(std::span<const std::string> files, bool isUrgent) {
     const std::scoped_lock lock(guard_);
-    const auto queued = std::ranges::find(queue_, file, &Job::file);
-    if (queued != queue_.end()) {
-        if (queued->isUrgent) return;
-        queue_.erase(queued);
-    } else if (bool* const urgency = UrgencyOf(file)) {
-        // It no longer holds back the calm ones.
-        if (isUrgent && !std::exchange(*urgency, true) && --calmOnes_ == 0 && !queue_.empty())
-            queued_.notify_one();
-        return;
+    for (const std::string& file : files) {
+        const auto queued = std::ranges::find(queue_, file, &Job::file);
+        if (queued != queue_.end()) {
+            if (queued->isUrgent) continue;
+            queue_.erase(queued);
+        } else if (bool* const urgency = UrgencyOf(file)) {
+            // It no longer holds back the calm ones.
+            if (isUrgent && !std::exchange(*urgency, true)) --calmOnes_;
+            continue;
+        }
+        // Behind the urgent ones already queued, and a calm one ahead of the calm ones: what was asked for
+        // last is wanted soonest.
+        const auto firstCalm = std::ranges::find(queue_, false, &Job::isUrgent);
+        queue_.insert(firstCalm, {file, isUrgent});
     }
-    // Behind the urgent ones already queued, and a calm one ahead of the calm ones: what was asked for last
-    // is wanted soonest.
-    const auto firstCalm = std::ranges::find(queue_, false, &Job::isUrgent);
-    queue_.insert(firstCalm, {file, isUrgent});
-    queued_.notify_one();
+    if (CanStart()) queued_.notify_all();
 }
 
 void Decoders::Forget(const std::string& file) {
@@ -58,11 +59,17 @@ void Decoders::Forget(const std::string& file) {
 std::vector<Decoders::Picture> Decoders::Take(bool wait) {
     std::unique_lock lock(guard_);
     if (wait) {
-        decoded_.wait(lock, [this] {
+        const auto isAnswered = [this] {
             return std::ranges::any_of(done_, &Done::isUrgent) ||
                    (std::ranges::none_of(queue_, &Job::isUrgent) &&
                     std::ranges::none_of(decoding_, [](const auto& each) { return each.second; }));
-        });
+        };
+        if (!isAnswered()) {
+            isWaiting_ = true;
+            decoded_.notify_all();
+            decoded_.wait(lock, isAnswered);
+            isWaiting_ = false;
+        }
     }
     std::vector<Picture> pictures;
     pictures.reserve(done_.size());
@@ -73,8 +80,29 @@ std::vector<Decoders::Picture> Decoders::Take(bool wait) {
         return true;
     });
     // A calm one may go ahead now.
-    if (calmOnes_ == 0 && !queue_.empty()) queued_.notify_one();
+    if (CanStart()) queued_.notify_one();
     return pictures;
+}
+
+void Decoders::WaitUntilStill() const {
+    std::unique_lock lock(guard_);
+    decoded_.wait(lock, [this] { return decoding_.empty() && !CanStart(); });
+}
+
+bool Decoders::WaitUntilAFrameWaitsOnlyFor(const std::string& file, const std::stop_token& stop) const {
+    std::unique_lock lock(guard_);
+    return decoded_.wait(lock, stop, [&] {
+        const auto isUrgentOther = [&](const std::string& each, bool isUrgent) {
+            return isUrgent && each != file;
+        };
+        const auto decoding = decoding_.find(file);
+        return isWaiting_ && decoding != decoding_.end() && decoding->second &&
+               std::ranges::none_of(done_, &Done::isUrgent) &&
+               std::ranges::none_of(queue_,
+                                    [&](const Job& job) { return isUrgentOther(job.file, job.isUrgent); }) &&
+               std::ranges::none_of(decoding_,
+                                    [&](const auto& each) { return isUrgentOther(each.first, each.second); });
+    });
 }
 
 bool Decoders::IsBusy() const {
@@ -82,15 +110,14 @@ bool Decoders::IsBusy() const {
     return !queue_.empty() || !decoding_.empty() || !done_.empty();
 }
 
-std::deque<Decoders::Job>::iterator Decoders::Next() {
-    if (queue_.empty() || queue_.front().isUrgent || calmOnes_ == 0) return queue_.begin();
-    return queue_.end();
+bool Decoders::CanStart() const {
+    return !queue_.empty() && (queue_.front().isUrgent || calmOnes_ == 0);
 }
 
 void Decoders::Work(const std::stop_token& stop) {
     std::unique_lock lock(guard_);
-    while (queued_.wait(lock, stop, [this] { return Next() != queue_.end(); })) {
-        const Job job = std::move(*Next());
+    while (queued_.wait(lock, stop, [this] { return CanStart(); })) {
+        const Job job = std::move(queue_.front());
         queue_.pop_front();
         decoding_.emplace(job.file, job.isUrgent);
         calmOnes_ += job.isUrgent ? 0 : 1;

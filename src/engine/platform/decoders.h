@@ -12,6 +12,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,10 +39,12 @@ public:
     Decoders(const Decoders&) = delete;
     Decoders& operator=(const Decoders&) = delete;
 
-    /// Queues a file unless it is queued, being decoded or decoded and not yet taken. An urgent one goes
+    /// Queues each file unless it is queued, being decoded or decoded and not yet taken. An urgent one goes
     /// behind the urgent ones and ahead of those that are not; one that is not urgent goes ahead of the
-    /// others that are not, as does a file asked for again. A file wanted as not urgent becomes urgent.
-    void Want(const std::string& file, bool isUrgent);
+    /// others that are not, as does a file asked for again. A file wanted as not urgent becomes urgent. The
+    /// files are queued together, so that no thread starts on one before the last of them is queued.
+    void Want(std::span<const std::string> files, bool isUrgent);
+    void Want(const std::string& file, bool isUrgent) { Want(std::span(&file, 1), isUrgent); }
     /// Takes back a file that was wanted, not urgently, and is not being decoded yet.
     void Forget(const std::string& file);
     /// The pictures decoded since the last call, in the order they were finished. With `wait`, only the
@@ -51,6 +55,13 @@ public:
     bool IsBusy() const;
 
     static bool IsOpaque(const Pixels& pixels);
+
+    /// For tests, which then go on in step: waits until no thread can go on alone, since nothing is being
+    /// decoded and what is queued waits for a picture to be taken.
+    void WaitUntilStill() const;
+    /// For tests: waits until a frame waits in `Take` and could be answered only by `file`, which is being
+    /// decoded. False if `stop` is asked for first.
+    bool WaitUntilAFrameWaitsOnlyFor(const std::string& file, const std::stop_token& stop) const;
 
 private:
     struct Job {
@@ -63,8 +74,8 @@ private:
     };
 
     void Work(const std::stop_token& stop);
-    /// The next job that a thread may take now; the end of the queue if none.
-    std::deque<Job>::iterator Next();
+    /// Whether a thread may take the first job now.
+    bool CanStart() const;
     Picture Decode(const std::string& file) const;
     /// Of one being decoded or not yet taken; null for any other.
     bool* UrgencyOf(const std::string& file);
@@ -73,7 +84,8 @@ private:
     const int maxSide_;
     mutable std::mutex guard_;
     std::condition_variable_any queued_;
-    std::condition_variable decoded_;
+    /// Told of each picture decoded, and of a frame that begins to wait.
+    mutable std::condition_variable_any decoded_;
     /// The urgent ones first.
     std::deque<Job> queue_;
     /// With whether each is urgent.
@@ -81,6 +93,8 @@ private:
     /// Those not urgent that are being decoded, or wait to be taken.
     int calmOnes_ = 0;
     std::vector<Done> done_;
+    /// A frame waits in `Take`.
+    bool isWaiting_ = false;
     /// Declared last, so that the threads stop before what they use goes.
     std::vector<std::jthread> threads_;
 };

@@ -35,6 +35,15 @@ bool OffscreenDisplay::IsPreparing() const {
     return parts_ && parts_->painter.IsPreparing();
 }
 
+void OffscreenDisplay::WaitUntilDecodersAreStill() const {
+    if (parts_) parts_->painter.WaitUntilDecodersAreStill();
+}
+
+bool OffscreenDisplay::WaitUntilACaptureWaitsOnlyFor(const std::string& file,
+                                                     const std::stop_token& stop) const {
+    return parts_ && parts_->painter.WaitUntilAFrameWaitsOnlyFor(file, stop);
+}
+
 std::size_t OffscreenDisplay::UploadedBytes() const {
     return parts_ ? parts_->painter.UploadedBytes() : 0;
 }

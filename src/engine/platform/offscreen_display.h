@@ -1,6 +1,8 @@
 // Real drawing without a window, for screenshots.
 #pragma once
 
+#include <stop_token>
+
 #include "engine/core/platform.h"
 
 namespace Engine {
@@ -20,6 +22,13 @@ public:
     bool IsPreparing() const;
     /// The bytes of the pictures kept uploaded now.
     std::size_t UploadedBytes() const;
+
+    /// For tests, which then draw in step: waits until the decoders can go no further alone, since nothing
+    /// is being decoded and what is queued waits for a capture to take in what has been decoded.
+    void WaitUntilDecodersAreStill() const;
+    /// For tests, from another thread while a capture is drawn: waits until the capture waits only for
+    /// `file`, which is being decoded. False if `stop` is asked for first.
+    bool WaitUntilACaptureWaitsOnlyFor(const std::string& file, const std::stop_token& stop) const;
 
 private:
     struct Parts;

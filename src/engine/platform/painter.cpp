@@ -182,6 +182,7 @@ Pixels Painter::Capture(const DrawList& list, int width, int height) {
 }
 
 void Painter::Prepare(const std::vector<std::shared_ptr<const Texture>>& textures) {
+    std::vector<std::string> asked;
     for (const auto& texture : textures) {
         if (!texture || texture->file.empty()) continue;
         const std::int64_t askedAt = ++asks_;
@@ -194,8 +195,9 @@ void Painter::Prepare(const std::vector<std::shared_ptr<const Texture>>& texture
         if (auto deferred = deferred_.extract(texture->file)) wanted = std::move(deferred.mapped().wanted);
         wanted.textures.push_back(texture);
         wanted.askedAt = askedAt;
-        decoders_.Want(texture->file, false);
+        asked.push_back(texture->file);
     }
+    decoders_.Want(asked, false);
     // The frames may be far apart, or not drawn at all while the window is hidden.
     Receive(false);
 }
@@ -236,6 +238,14 @@ bool Painter::IsReady(const std::vector<std::shared_ptr<const Texture>>& texture
     return std::ranges::all_of(textures, [this](const auto& texture) {
         return !texture || texture->file.empty() || files_.contains(texture->file);
     });
+}
+
+void Painter::WaitUntilDecodersAreStill() const {
+    decoders_.WaitUntilStill();
+}
+
+bool Painter::WaitUntilAFrameWaitsOnlyFor(const std::string& file, const std::stop_token& stop) const {
+    return decoders_.WaitUntilAFrameWaitsOnlyFor(file, stop);
 }
 
 std::size_t Painter::UploadedBytes() const {

@@ -54,6 +54,11 @@ public:
     /// The bytes of the textures kept now: the uploads and the spares.
     std::size_t UploadedBytes() const;
 
+    /// For tests, which then draw in step: see `Decoders::WaitUntilStill`.
+    void WaitUntilDecodersAreStill() const;
+    /// For tests, from another thread while a frame is drawn: see `Decoders::WaitUntilAFrameWaitsOnlyFor`.
+    bool WaitUntilAFrameWaitsOnlyFor(const std::string& file, const std::stop_token& stop) const;
+
 private:
     struct Upload;
     struct PixelUpload;

@@ -104,6 +104,11 @@ public:
         const std::scoped_lock lock(guard_);
         return reads_[path];
     }
+    /// Once `path` has been read `count` times, or begun to be.
+    void WaitForReads(const std::string& path, int count) const {
+        std::unique_lock lock(guard_);
+        changed_.wait(lock, [&] { return reads_[path] >= count; });
+    }
     void Hold(std::string path) {
         const std::scoped_lock lock(guard_);
         held_ = std::move(path);
@@ -131,11 +136,12 @@ struct Drawing : testing::Test {
     /// Holds one square, which is also within what may be asked for ahead.
     OffscreenDisplay display{counted, 4 * 64 * 64 * 4 / 3 + 4};
 
-    /// Draws frames until what was asked for ahead has come in or been dropped.
+    /// Draws frames until what was asked for ahead has come in or been dropped, each once the decoders can
+    /// go no further without it: so each frame takes in the same pictures, whenever the threads run.
     static void Settle(OffscreenDisplay& on) {
-        for (int frame = 0; frame < 1000 && on.IsPreparing(); ++frame) {
+        for (int frame = 0; frame < 100 && on.IsPreparing(); ++frame) {
+            on.WaitUntilDecodersAreStill();
             on.Capture({}, 8, 8);
-            std::this_thread::sleep_for(1ms);
         }
         EXPECT_FALSE(on.IsPreparing());
     }
@@ -223,8 +229,8 @@ TEST_F(Drawing, MakesRoomBeforeItUploadsWhatComesInBetweenFrames) {
 
     const auto blue = std::make_shared<Texture>("blue.png");
     display.Prepare({blue});
-    for (int tries = 0; tries < 1000 && display.IsPreparing(); ++tries) {
-        std::this_thread::sleep_for(1ms);
+    for (int tries = 0; tries < 100 && display.IsPreparing(); ++tries) {
+        display.WaitUntilDecodersAreStill();
         // Takes in what has been decoded, without drawing a frame.
         display.Prepare({});
         EXPECT_EQ(display.UploadedBytes(), square);
@@ -325,14 +331,14 @@ TEST_F(Drawing, DecodesWhatLiesUnderAPictureSeenNotToCoverTheScreenWithoutWaitin
 
     counted.Hold("see_through.png");
     bool wasUnderAskedFor = false;
-    std::jthread release([&] {
-        for (int tries = 0; tries < 2000 && !wasUnderAskedFor; ++tries) {
+    std::jthread release([&](const std::stop_token& stop) {
+        // Once the frame can go no further without the picture over it, what lies below has been read.
+        if (display.WaitUntilACaptureWaitsOnlyFor("see_through.png", stop))
             wasUnderAskedFor = counted.Reads("under.png") == 2;
-            std::this_thread::sleep_for(1ms);
-        }
         counted.LetThrough();
     });
     EXPECT_THAT(ColourAt(list, {}), IsAbout(0, 255, 0));
+    release.request_stop();
     release.join();
     EXPECT_TRUE(wasUnderAskedFor);
 }
@@ -477,12 +483,16 @@ TEST_F(Drawing, WaitsForWhatItDrawsThatIsStillBeingDecodedAhead) {
     counted.Hold("slow.png");
     const auto slow = std::make_shared<Texture>("slow.png");
     display.Prepare({slow});
-    while (counted.Reads("slow.png") == 0) std::this_thread::sleep_for(1ms);
-    std::jthread release([&] {
-        std::this_thread::sleep_for(20ms);
+    counted.WaitForReads("slow.png", 1);
+    bool wasWaitedFor = false;
+    std::jthread release([&](const std::stop_token& stop) {
+        wasWaitedFor = display.WaitUntilACaptureWaitsOnlyFor("slow.png", stop);
         counted.LetThrough();
     });
     EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, slow)}, {}), IsAbout(0, 0, 255));
+    release.request_stop();
+    release.join();
+    EXPECT_TRUE(wasWaitedFor);
     EXPECT_EQ(counted.Reads("slow.png"), 1);
 }
 
@@ -498,7 +508,7 @@ TEST_F(Drawing, DecodesWhatWasAskedForAheadLastFirst) {
     counted.Hold("busy.png");
     roomy.Prepare({held[0]});
     // The first is being read before any other is asked for.
-    while (counted.Reads("busy.png") == 0) std::this_thread::sleep_for(1ms);
+    counted.WaitForReads("busy.png", 1);
     roomy.Prepare({held[1], held[2]});
     roomy.Prepare({held[3]});
     // Asked for again, it is as new as the newest.
