@@ -138,8 +138,10 @@ Decoders::Picture Decoders::Decode(const std::string& file) const {
         if (bytes) picture.pixels = assets_.DecodePicture(*bytes, maxSide_);
         // A JPEG has no alpha to look through.
         if (picture.pixels) picture.isOpaque = bytes->starts_with("\xFF\xD8") || IsOpaque(*picture.pixels);
+    } catch (const std::exception& error) {
+        picture.failure = error.what();
     } catch (...) {
-        picture.failure = std::current_exception();
+        picture.failure = "an error of no known kind";
     }
     return picture;
 }

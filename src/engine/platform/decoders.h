@@ -8,7 +8,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -30,8 +29,8 @@ public:
         std::optional<Pixels> pixels;
         /// Every pixel's alpha is full.
         bool isOpaque = false;
-        /// What reading it threw.
-        std::exception_ptr failure;
+        /// What reading or decoding it threw, if it threw: the file is there, but cannot be read.
+        std::optional<std::string> failure;
     };
 
     Decoders(const AssetFiles& assets, int maxSide, unsigned threads);

@@ -385,10 +385,6 @@ void Painter::Receive(bool wait) {
 }
 
 void Painter::Receive(Decoders::Picture picture) {
-    if (picture.failure && due_.contains(picture.file)) {
-        due_.erase(picture.file);
-        std::rethrow_exception(picture.failure);
-    }
     auto wanted = wanted_.extract(picture.file);
     const bool isDue = due_.erase(picture.file) > 0;
     std::int64_t askedAt = 0;
@@ -418,8 +414,13 @@ void Painter::Receive(Decoders::Picture picture) {
         upload->uploads = uploads_;
     }
     if (!picture.pixels) {
-        if (reportedFiles_.insert(picture.file).second)
+        // Drawn around, as if it were not there.
+        if (!reportedFiles_.insert(picture.file).second) return;
+        if (picture.failure) {
+            Log::Error("The picture {} cannot be read: {}", picture.file, *picture.failure);
+        } else {
             Log::Error("The picture {} is {}", picture.file, picture.isMissing ? "missing" : "damaged");
+        }
         return;
     }
     upload->isOpaque = picture.isOpaque;

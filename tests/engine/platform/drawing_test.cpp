@@ -9,6 +9,8 @@
 #include <array>
 #include <condition_variable>
 #include <mutex>
+#include <set>
+#include <system_error>
 #include <thread>
 
 #include "engine/platform/disk.h"
@@ -73,7 +75,8 @@ Pixels Square(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return square;
 }
 
-/// Counts the reads of each file, and can hold one back until it is let through. Read from several threads.
+/// Counts the reads of each file, and can hold one back until it is let through, or fail to read one as a
+/// disk does. Read from several threads.
 class CountedFiles final : public AssetFiles {
 public:
     Testing::LayeredAssets files;
@@ -85,6 +88,8 @@ public:
         order_.emplace_back(path);
         changed_.notify_all();
         changed_.wait(lock, [&] { return held_ != path; });
+        if (unreadable_.contains(path))
+            throw std::system_error(EIO, std::generic_category(), std::string(path));
         lock.unlock();
         return files.Read(path);
     }
@@ -109,6 +114,11 @@ public:
         std::unique_lock lock(guard_);
         changed_.wait(lock, [&] { return reads_[path] >= count; });
     }
+    /// It is there, but its reads fail.
+    void MakeUnreadable(std::string path) {
+        const std::scoped_lock lock(guard_);
+        unreadable_.insert(std::move(path));
+    }
     void Hold(std::string path) {
         const std::scoped_lock lock(guard_);
         held_ = std::move(path);
@@ -127,6 +137,7 @@ private:
     mutable std::map<std::string, int> reads_;
     mutable std::vector<std::string> order_;
     std::string held_;
+    std::set<std::string, std::less<>> unreadable_;
 };
 
 struct Drawing : testing::Test {
@@ -180,13 +191,36 @@ TEST_F(Drawing, ShowsAPictureUprightAndFollowsChangedPixels) {
     EXPECT_THAT(ColourAt(changing, {0, 500}), IsAbout(0, 255, 0));
 }
 
-TEST_F(Drawing, ReportsAMissingPictureOnceAndDrawsTheRest) {
-    for (int frame = 0; frame < 2; ++frame) {
-        const DrawList list{Quad(kScreenRect, {0, 1, 0, 1}),
-                            Quad(kScreenRect, kWhite, std::make_shared<Texture>("no.png"))};
-        EXPECT_THAT(ColourAt(list, {}), IsAbout(0, 255, 0));
+// A picture that is not there, or cannot be read, is drawn around: the rest of its frame, and of the
+// pictures that come with it, is drawn in every frame.
+TEST_F(Drawing, ReportsAPictureMissingOrUnreadableOnceAndDrawsTheRest) {
+    files.Put("beside.png", PngOf(Square(0, 0, 255)));
+    files.Put("unreadable.png", PngOf(Square(255, 0, 0)));
+    counted.MakeUnreadable("unreadable.png");
+    const Rect left{kScreenRect.min, {0, kScreenRect.max.y}};
+    for (const std::string file : {"no.png", "unreadable.png"}) {
+        OffscreenDisplay fresh{counted};
+        const auto beside = std::make_shared<Texture>("beside.png");
+        const auto bad = std::make_shared<Texture>(file);
+        // Asked for ahead, then drawn in each frame.
+        fresh.Capture({}, 8, 8);
+        fresh.Prepare({beside, bad});
+        for (int frame = 0; frame < 3; ++frame) {
+            const DrawList list{Quad(kScreenRect, {0, 1, 0, 1}), Quad(left, kWhite, beside),
+                                Quad(kScreenRect, kWhite, bad)};
+            const Pixels pixels = fresh.Capture(list, 2, 1);
+            EXPECT_THAT(std::vector<int>(pixels.rgba.begin(), pixels.rgba.begin() + 3), IsAbout(0, 0, 255))
+                << file;
+            EXPECT_THAT(std::vector<int>(pixels.rgba.begin() + 4, pixels.rgba.begin() + 7),
+                        IsAbout(0, 255, 0))
+                << file;
+        }
+        Settle(fresh);
     }
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("The picture no.png is missing"));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(
+                    "The picture no.png is missing",
+                    "The picture unreadable.png cannot be read: unreadable.png: Input/output error"));
 }
 
 TEST_F(Drawing, KeepsAPictureByFileAndLetsGoOfOldOnesOverItsBudget) {
