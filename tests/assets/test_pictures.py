@@ -40,7 +40,7 @@ class PictureTest(ProjectTest):
     def test_a_cutout_takes_elements_as_the_scene_draws_them_or_the_scene_inside_a_shape(self):
         self.write_sheet(
             "scene",
-            """<g id="backdrop" k:stain="1"><rect width="400" height="300" fill="#468"/>
+            """<g id="backdrop" k:stain="1" k:frame="0 -10 400 320"><rect y="-10" width="400" height="320" fill="#468"/>
               <g transform="translate(100 50)" fill="#c33"><rect id="gate" x="10" y="10" width="60" height="80"/>
                 <circle id="sun" cx="200" cy="40" r="20" fill="#fd3"/></g></g>
             <rect id="box" x="250" y="200" width="50" height="50" fill="#3c3"/>

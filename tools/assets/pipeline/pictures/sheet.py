@@ -149,7 +149,7 @@ class Shelf:
         return Drawing(
             svg=etree.tostring(document, encoding="unicode"),
             area=area,
-            is_framed=bool(frame),
+            is_framed=bool(frame) and only is None,  # a part of a framed picture is cropped to its own ink
             scale=scale,
             is_inked=is_inked,
             is_lit_from_left=sheet.setting(element, "light") != "right",
