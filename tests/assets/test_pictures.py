@@ -139,7 +139,7 @@ class PictureTest(ProjectTest):
             "<k:cutout id='a' x='1' y='1' width='5' height='5' of='b'/>": "a cut-out takes one of",
             "<k:cutout id='a' width='5' height='0' x='1' y='1'/>": "needs a width and a height",
             "<k:cutout id='a' of='gone'/>": 'nothing with the id "gone"',
-            "<defs><rect id='r'/></defs><k:cutout id='a' of='r'/>": "a cut-out or a definition",
+            "<defs><rect id='r'/></defs><k:cutout id='a' of='r'/>": "lies in a definition",
             "<k:cutout id='a' points='1 1 9 9'/>": "three or more pairs",
             "<k:cutout id='a' points='-50 -50 -40 -50 -40 -40'/>": "encloses nothing",
         }

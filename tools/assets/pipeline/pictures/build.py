@@ -165,7 +165,7 @@ def _chosen(sheet, element):
             raise ValueError(f'"of": the sheet has nothing with the id "{name}"')
         path = [found, *found.iterancestors()]
         if found.tag == K + "cutout" or any(part.tag in DEFINITIONS for part in path):
-            raise ValueError(f'"of": "{name}" is a cut-out or a definition, which draws nothing in the scene')
+            raise ValueError(f'"of": "{name}" is a cut-out, or lies in a definition that the scene draws only by <use>')
         chosen.append(found)
     order = {part: index for index, part in enumerate(sheet.root.iter())}
     by_top = {}
