@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/image.h"
 
 namespace Kestrune {
 
@@ -9,6 +10,7 @@ using namespace Engine;
 
 REGISTER_COMPONENT(PictureWindow).Method("OnShow", &PictureWindow::OnShow);
 REGISTER_COMPONENT(PhoneWindow);
+REGISTER_COMPONENT(CloseCross);
 REGISTER_COMPONENT(SceneWindow)
     .Method("Open", &SceneWindow::Open)
     .Method("Show", &SceneWindow::Show)
@@ -38,6 +40,18 @@ void PictureWindow::Close() {
     GetNode().Hide();
     trigger();
     if (item_) scene_->ClickClueItem(item_);
+}
+
+void CloseCross::StandOnCorner() {
+    Node& cross = GetNode();
+    const Ref<Node> parent = cross.Parent();
+    const std::vector<Ref<Node>> children = parent->Children();
+    const auto picture = std::ranges::find_if(children, [&](const Ref<Node>& child) {
+        return &*child != &cross && child->Peek<Image>() != nullptr;
+    });
+    if (picture == children.end() || !(*picture)->IsActiveSelf()) return;
+    const std::optional<Vec2> corner = parent->WorldToLocal((*picture)->WorldBounds().max);
+    if (corner) cross.SetLocalPosition({std::min(corner->x, limit_.x), std::min(corner->y, limit_.y)});
 }
 
 void SceneWindow::Init(SceneObjectBase& objBase) {

@@ -32,6 +32,20 @@ private:
     bool canClose_ = false;
 };
 
+/// The cross of a close-up, an overlay or a zoom window. It stands centred on the top right corner of the
+/// window's picture, its first child with an image, wherever that is drawn and however it moves. Where the
+/// template put it is as far right and as high as it goes, clear of the clue bar and the title; without a
+/// picture it stays there.
+class CloseCross final : public Engine::Component {
+    void OnCreate() override { limit_ = GetNode().LocalPosition(); }
+    void OnEnable() override { StandOnCorner(); }
+    void LateUpdate() override { StandOnCorner(); }
+    void StandOnCorner();
+
+    /// The highest and rightmost place of its centre, in its parent's space.
+    Engine::Vec2 limit_;
+};
+
 /// The base of the scripted phone chats.
 class PhoneWindow : public ANodelet {
 public:

@@ -32,6 +32,27 @@ TEST_F(Widgets, APanelGivesEachAnswerOnceUntilItIsReset) {
     EXPECT_EQ(answers, "wfff");
 }
 
+TEST_F(Widgets, ACrossStandsOnItsPicturesCornerButNeverUnderTheInterface) {
+    PutPuppets(R"(closeUps: {Note: {art: thing}, Wall: {art: picture}, Words: {text: "Nobody rows back."}})");
+    Start();
+    const auto crossOf = [&](const char* window, Vec2 shift = {}) {
+        const Ref<Node> node = Find(window);
+        node->Show();
+        if (const Ref<Node> picture = node->Find("Picture")) picture->anchoredPosition += shift;  // for good
+        EXPECT_TRUE(Play("wait 0.1"));
+        node->Hide();
+        return node->Child("Close")->WorldBounds();
+    };
+    // "thing" is drawn at 900..1020 across and 500..580 down; the sheet's centre is at 960, 540.
+    EXPECT_LT((crossOf("Note").Centre() - Vec2{60, 40}).Length(), 0.5);
+    EXPECT_LT((crossOf("Note", {-200, 100}).Centre() - Vec2{-140, 140}).Length(), 0.5);
+    // Where the template puts it without a picture, 1510..1606 across and 110..206 down, is as far right and
+    // as high as it goes.
+    EXPECT_LT((crossOf("Words").Centre() - Vec2{598, 382}).Length(), 0.5);
+    EXPECT_LT((crossOf("Wall").Centre() - Vec2{598, 382}).Length(), 0.5);
+    EXPECT_LT((crossOf("Note", {800, 0}).Centre() - Vec2{598, 140}).Length(), 0.5);
+}
+
 TEST_F(Widgets, ALineLastsAsLongAsItsClipAndSizesTheBox) {
     files.PutSound("levels/9001/sigh.ogg", 4.2s);
     PutPuppets(
