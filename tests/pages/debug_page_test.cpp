@@ -1,41 +1,26 @@
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "framework/core/local_storage_util.h"
 #include "framework/core/pub_sub_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "game/data_save_manager.h"
 #include "support/game_under_test.h"
-#include "support/loopback_server.h"
 
 namespace Kestrune {
 namespace {
 
-using namespace std::chrono_literals;
-
 using testing::Contains;
 using testing::Not;
 
-/// The game with its real HTTP client, started against a configuration server on this machine.
-class ConfiguredGame {
+/// The game at its home page, once the configuration server's reply has been read.
+class ConfiguredGame : public Testing::GameUnderTest {
 public:
-    explicit ConfiguredGame(int gm) : server_({.body = fmt::format(R"({{"data": {{"GM": {}}}}})", gm)}) {
-        // The reply comes in real time, and the game's clock is virtual.
-        while (std::ranges::count(driver.Events(), EventId_ReceiveVexo) == 0 && driver.Game().Time() < 60s) {
-            driver.Game().Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds{2});
-        }
-        EXPECT_THAT(server_.Requests(), testing::SizeIs(1));
-        driver.Run("expect BtnPlay shown \n wait 1");
+    explicit ConfiguredGame(int gm)
+        : GameUnderTest({.game = {.options = {.configUrl = "http://config.test"}}}) {
+        http.ReplyOk(fmt::format(R"({{"data": {{"GM": {}}}}})", gm));
+        EXPECT_TRUE(Play("await EventId_ReceiveVexo \n expect BtnPlay shown \n wait 1"));
+        EXPECT_THAT(http.requests, testing::SizeIs(1));
     }
-
-private:
-    Testing::CapturedLog log_;
-    Testing::LoopbackServer server_;
-
-public:
-    Drive::Driver driver{{.game = {.options = {.configUrl = server_.Url()}}}};
 };
 
 bool IsDebugPageUp() {
