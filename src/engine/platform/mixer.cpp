@@ -6,8 +6,11 @@
 #include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <condition_variable>
 #include <future>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/platform/sdl.h"
 
@@ -52,9 +55,54 @@ Samples Decode(const std::string& bytes) {
     return samples;
 }
 
+/// Counts what the decoders and the device's thread have done, for whoever waits on the main thread.
+class Happenings {
+public:
+    void Note() {
+        {
+            const std::scoped_lock lock(mutex_);
+            ++count_;
+        }
+        changed_.notify_all();
+    }
+
+    std::uint64_t Count() const {
+        const std::scoped_lock lock(mutex_);
+        return count_;
+    }
+
+    bool WaitPast(std::uint64_t seen, Seconds limit) const {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, limit, [&] { return count_ != seen; });
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::uint64_t count_ = 0;
+};
+
+/// Heard by the device's thread, which calls back with no context of its own.
+Happenings* heard = nullptr;
+
+void NoteChannelFinished(int /*channel*/) {
+    heard->Note();
+}
+
 struct Sound {
+    Sound(std::string file, std::string bytes, Happenings& happenings) : file(std::move(file)) {
+        std::packaged_task<Samples()> task([bytes = std::move(bytes)] { return Decode(bytes); });
+        decoding = task.get_future();
+        // Noted once the samples can be collected.
+        decoder = std::jthread([task = std::move(task), &happenings]() mutable {
+            task();
+            happenings.Note();
+        });
+    }
+
     std::string file;
     std::future<Samples> decoding;
+    std::jthread decoder;
     Samples samples;
     /// Null until it is decoded.
     Sdl::Owned<Mix_Chunk, Mix_FreeChunk> chunk;
@@ -85,9 +133,13 @@ public:
         if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakerCount, kBufferSamples, nullptr, 0) != 0) {
             throw Error("no sound device: {}", SDL_GetError());
         }
+        heard = &happenings_;
+        Mix_ChannelFinished(NoteChannelFinished);
     }
 
     ~Device() {
+        Mix_ChannelFinished(nullptr);
+        heard = nullptr;
         voices_.clear();
         sounds_.clear();
         Mix_CloseAudio();
@@ -95,11 +147,12 @@ public:
 
     int VoiceCount() const { return static_cast<int>(voices_.size()); }
 
+    bool WaitForChange(Seconds limit) const { return happenings_.WaitPast(seen_, limit); }
+
     Voice Play(const std::string& file, Repeat repeat, float volume) {
         std::shared_ptr<Sound>& sound = sounds_[file];
         if (!sound) {
-            sound = std::make_shared<Sound>(
-                file, std::async(std::launch::async, Decode, assets_.Read(file).value_or("")));
+            sound = std::make_shared<Sound>(file, assets_.Read(file).value_or(""), happenings_);
         }
         voices_[++lastVoice_] = {sound, repeat, volume};
         return lastVoice_;
@@ -118,6 +171,7 @@ public:
     }
 
     void Update() {
+        seen_ = happenings_.Count();
         for (const auto& [file, sound] : sounds_) sound->Collect();
         std::erase_if(voices_, [](const auto& entry) { return HasEnded(entry.second); });
         for (auto& [voice, playing] : voices_) {
@@ -171,6 +225,9 @@ private:
 
     Sdl::Subsystem audio_{SDL_INIT_AUDIO, "no sound device"};
     const AssetFiles& assets_;
+    Happenings happenings_;
+    /// The count of happenings when `Update` last looked.
+    std::uint64_t seen_ = 0;
     std::map<std::string, std::shared_ptr<Sound>> sounds_;
     std::map<Voice, Playing> voices_;
     Voice lastVoice_ = 0;
@@ -192,6 +249,10 @@ void Mixer::Update() {
 
 int Mixer::VoiceCount() const {
     return device_ ? device_->VoiceCount() : 0;
+}
+
+bool Mixer::WaitForChange(Seconds limit) const {
+    return device_ && device_->WaitForChange(limit);
 }
 
 Speakers::Voice Mixer::Play(const std::string& file, Repeat repeat, float volume) {

@@ -17,6 +17,9 @@ public:
     void Update();
     /// Those that are waiting, sounding or paused.
     int VoiceCount() const;
+    /// Blocks until a file has been decoded or a voice has fallen silent since the last `Update`, for `limit`
+    /// at most; false if nothing did. So a test can follow the device's threads step by step.
+    bool WaitForChange(Seconds limit) const;
 
     Voice Play(const std::string& file, Repeat repeat, float volume) override;
     void Stop(Voice voice) override;

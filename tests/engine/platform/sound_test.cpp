@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <thread>
 
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/disk.h"
@@ -26,10 +25,10 @@ struct Sound : testing::Test {
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
+    /// Follows the device until only that many voices are left. A minute in which nothing happens is a hang.
     static void PlayUntil(Mixer& mixer, int voiceCount) {
-        for (int tries = 0; tries < 6000 && mixer.VoiceCount() > voiceCount; ++tries) {
-            std::this_thread::sleep_for(5ms);
-            mixer.Update();
+        for (mixer.Update(); mixer.VoiceCount() > voiceCount; mixer.Update()) {
+            ASSERT_TRUE(mixer.WaitForChange(60s)) << mixer.VoiceCount() << " voices are stuck";
         }
         EXPECT_EQ(mixer.VoiceCount(), voiceCount);
     }
