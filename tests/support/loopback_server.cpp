@@ -67,6 +67,11 @@ std::vector<std::string> LoopbackServer::Requests() const {
     return requests_;
 }
 
+void LoopbackServer::AwaitRequests(std::size_t count) const {
+    std::unique_lock lock(mutex_);
+    arrived_.wait(lock, [&] { return requests_.size() >= count; });
+}
+
 void LoopbackServer::Serve(const std::stop_token& stop) {
     while (WaitFor(listener_, POLLIN, stop)) {
         const int client = accept(listener_, nullptr, nullptr);
@@ -87,6 +92,7 @@ void LoopbackServer::Answer(int client, const std::stop_token& stop) {
         const std::scoped_lock lock(mutex_);
         requests_.push_back(request.substr(0, request.find('\r')));
     }
+    arrived_.notify_all();
 
     using enum LoopbackReply::Manner;
     if (reply_.manner == Abrupt) return;

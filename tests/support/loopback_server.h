@@ -4,6 +4,7 @@
 //     client.Send({.url = server.Url() + "/path"}, ...);
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -38,6 +39,8 @@ public:
     const std::string& Url() const { return url_; }
     /// The first line of each request so far: "GET /path HTTP/1.1".
     std::vector<std::string> Requests() const;
+    /// Blocks until that many requests have come.
+    void AwaitRequests(std::size_t count) const;
 
 private:
     void Serve(const std::stop_token& stop);
@@ -47,6 +50,7 @@ private:
     int listener_;
     std::string url_;
     mutable std::mutex mutex_;
+    mutable std::condition_variable arrived_;
     std::vector<std::string> requests_;
     std::jthread thread_;
 };

@@ -67,7 +67,7 @@ TEST(CurlHttp, AbandonsAnOpenRequestWhenItIsDestroyed) {
     CurlHttp http;
     http.Send({.url = server.Url(), .timeout = 24h},
               [](const HttpResponse&) { ADD_FAILURE() << "answered"; });
-    while (server.Requests().empty()) http.WaitForReply(1ms);
+    server.AwaitRequests(1);
     http.Poll();
 }
 
