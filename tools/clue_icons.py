@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """What every clue takes to the bar, read from the built assets as the game reads them.
 
-    tools/clue_icons.py LEVEL out.png [--scale 2]   a contact sheet of the level's clue icons, in the bar's cells
+    tools/clue_icons.py LEVEL out.png [--scale 2]   a contact sheet of a level's clue icons in the bar's cells
     tools/clue_icons.py --census [LEVEL...]         the clues that go to the bar as an opaque rectangle
 
-A clue flies to the bar as its `icon`, or its `art` without one, shown in the cell's 98 x 64 box. Its picture is an
-opaque rectangle when it is a JPEG, or a PNG whose four corner pixels are opaque: a box of the scene rather than
-the thing alone. Such a cell is framed in red on the sheet.
+A clue flies to the bar as its `icon`, or its `art` without one, shown in the cell's 98 x 64 box. Its picture
+is an opaque rectangle when it is a JPEG, or a PNG whose four corner pixels are opaque: a box of the scene
+rather than the thing alone. Such a cell is framed in red on the sheet.
 """
 
 import argparse
@@ -64,13 +64,14 @@ def _walk(assets, path, node, sheet, is_clue_list, found):
         uses = value.get("use", [])
         uses = uses if isinstance(uses, list) else [uses]
         if is_clue_list or "levels/shared/clue" in uses:
-            found.append(_clue(assets, path, node.lines.get(key, node.line), key, value, sheet))
+            found.append(_clue(assets, path, node.lines.get(key, node.line), key.lstrip("/"), value, sheet))
         _walk(assets, path, value, sheet, key == "clues", found)
 
 
 def _clue(assets, path, line, name, entry, sheet):
     sheet = _resolve(assets, path, entry["sheet"]) if isinstance(entry.get("sheet"), str) else sheet
-    own = entry.get("/icon", {}).get("Image", {}).get("sprite") if isinstance(entry.get("/icon"), dict) else None
+    icon_node = entry.get("/icon") if isinstance(entry.get("/icon"), dict) else {}
+    own = icon_node.get("Image", {}).get("sprite")
     reference = own or entry.get("icon") or entry.get("art")
     place = f"{path.relative_to(assets)}:{line}"
     label = str(entry.get("label", ""))
@@ -117,9 +118,8 @@ def contact_sheet(assets, level, clues, out, scale):
             with Image.open(clue.file) as picture:
                 icon = _fitted(picture.convert("RGBA"), [side * scale for side in ICON_BOX[2:]])
             x, y, box_width, box_height = (value * scale for value in ICON_BOX)
-            sheet.alpha_composite(
-                icon, (round(left + x + (box_width - icon.width) / 2), round(top + y + (box_height - icon.height) / 2))
-            )
+            place = left + x + (box_width - icon.width) / 2, top + y + (box_height - icon.height) / 2
+            sheet.alpha_composite(icon, tuple(round(value) for value in place))
         x, y, box_width, box_height = (value * scale for value in LABEL_BOX)
         words = _wrapped(clue.label, font, draw, box_width)
         spacing = -4 * scale
@@ -137,7 +137,8 @@ def contact_sheet(assets, level, clues, out, scale):
         draw.text((left + 2 * scale, top + height + 6 * scale), note, font=small,
                   fill="#ff5a4a" if clue.is_rectangle or not clue.file else "#9a9488")
         if clue.is_rectangle or not clue.file:
-            draw.rectangle((left, top, left + width - 1, top + height - 1), outline="#ff3b30", width=round(3 * scale))
+            frame = left, top, left + width - 1, top + height - 1
+            draw.rectangle(frame, outline="#ff3b30", width=round(3 * scale))
     sheet.convert("RGB").save(out)
 
 
@@ -175,9 +176,11 @@ def census(assets, levels):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     parser.add_argument("level", nargs="*")
-    parser.add_argument("--census", action="store_true", help="count the rectangles of these levels, or of all")
+    parser.add_argument("--census", action="store_true", help="count the rectangles of these levels or of all")
     parser.add_argument("--scale", type=float, default=1, help="times the bar's size on the screen")
     parser.add_argument("--assets", type=Path, default=TOP / "build/assets", help="the built assets")
     arguments = parser.parse_args()
@@ -193,7 +196,8 @@ def main():
     contact_sheet(assets, level, clues, out, arguments.scale)
     for clue in clues:
         if clue.is_rectangle or not clue.file:
-            print(f"{clue.place}: {clue.name} ({clue.picture}) {'is a rectangle' if clue.file else 'has no picture'}")
+            fault = "is a rectangle" if clue.file else "has no picture"
+            print(f"{clue.place}: {clue.name} ({clue.picture}) {fault}")
 
 
 if __name__ == "__main__":
