@@ -27,7 +27,7 @@ std::optional<Seconds> AssetFolder::SoundLength(std::string_view path) const {
 }
 
 std::optional<Pixels> AssetFolder::DecodePicture(std::string_view bytes, int maxSide) const {
-    return Engine::DecodePicture(bytes, maxSide);
+    return Engine::DecodePicture(bytes, maxSide, bandHelpers_.get());
 }
 
 std::string FindAssetsFolder(std::string_view name) {

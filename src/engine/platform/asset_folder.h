@@ -1,7 +1,10 @@
 // The built assets on disk.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/platform.h"
+#include "engine/platform/band_pool.h"
 
 namespace Engine {
 
@@ -16,6 +19,8 @@ public:
 
 private:
     std::string folder_;
+    /// Help to read large pictures, for all the threads that read them.
+    std::unique_ptr<BandPool> bandHelpers_ = std::make_unique<BandPool>();
 };
 
 /// Looks from the running program: under its install prefix (share/<name>/assets), then beside its build.

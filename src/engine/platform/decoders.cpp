@@ -48,7 +48,7 @@ void Decoders::Want(std::span<const std::string> files, bool isUrgent) {
         const auto firstCalm = std::ranges::find(queue_, false, &Job::isUrgent);
         queue_.insert(firstCalm, {file, isUrgent});
     }
-    if (CanStart()) queued_.notify_all();
+    if (CanStart()) WakeThreads();
 }
 
 void Decoders::Forget(const std::string& file) {
@@ -80,13 +80,20 @@ std::vector<Decoders::Picture> Decoders::Take(bool wait) {
         return true;
     });
     // A calm one may go ahead now.
-    if (CanStart()) queued_.notify_one();
+    if (CanStart()) WakeThreads();
     return pictures;
 }
 
-void Decoders::WaitUntilStill() const {
+std::vector<std::string> Decoders::WaitUntilStill(std::span<const std::string> held) const {
     std::unique_lock lock(guard_);
-    decoded_.wait(lock, [this] { return decoding_.empty() && !CanStart(); });
+    decoded_.wait(lock, [&] {
+        const bool isEachHeld = std::ranges::all_of(
+            decoding_, [&](const auto& each) { return std::ranges::find(held, each.first) != held.end(); });
+        return isEachHeld && asleep_ + decoding_.size() == threads_.size();
+    });
+    std::vector<std::string> files;
+    for (const auto& each : decoding_) files.push_back(each.first);
+    return files;
 }
 
 bool Decoders::WaitUntilAFrameWaitsOnlyFor(const std::string& file, const std::stop_token& stop) const {
@@ -114,9 +121,23 @@ bool Decoders::CanStart() const {
     return !queue_.empty() && (queue_.front().isUrgent || calmOnes_ == 0);
 }
 
+void Decoders::WakeThreads() {
+    ++wakeUps_;
+    asleep_ = 0;
+    queued_.notify_all();
+}
+
 void Decoders::Work(const std::stop_token& stop) {
     std::unique_lock lock(guard_);
-    while (queued_.wait(lock, stop, [this] { return CanStart(); })) {
+    while (!stop.stop_requested()) {
+        if (!CanStart()) {
+            // Until the next wake-up; counted meanwhile as asleep, which a test may wait for.
+            const std::uint64_t seen = wakeUps_;
+            ++asleep_;
+            decoded_.notify_all();
+            queued_.wait(lock, stop, [&] { return wakeUps_ != seen; });
+            continue;
+        }
         const Job job = std::move(queue_.front());
         queue_.pop_front();
         decoding_.emplace(job.file, job.isUrgent);

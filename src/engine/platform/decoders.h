@@ -55,9 +55,11 @@ public:
 
     static bool IsOpaque(const Pixels& pixels);
 
-    /// For tests, which then go on in step: waits until no thread can go on alone, since nothing is being
-    /// decoded and what is queued waits for a picture to be taken.
-    void WaitUntilStill() const;
+    /// For tests, which then go on in step: waits until no thread can go on alone. Each is asleep, having
+    /// seen every wake-up sent, or decodes one of the `held` files, whose reads the test holds; what is
+    /// queued then waits for a picture to be taken, or for a wake-up that never came. Returns the files being
+    /// decoded then.
+    std::vector<std::string> WaitUntilStill(std::span<const std::string> held = {}) const;
     /// For tests: waits until a frame waits in `Take` and could be answered only by `file`, which is being
     /// decoded. False if `stop` is asked for first.
     bool WaitUntilAFrameWaitsOnlyFor(const std::string& file, const std::stop_token& stop) const;
@@ -75,6 +77,8 @@ private:
     void Work(const std::stop_token& stop);
     /// Whether a thread may take the first job now.
     bool CanStart() const;
+    /// Wakes every thread that is asleep, to look for a job.
+    void WakeThreads();
     Picture Decode(const std::string& file) const;
     /// Of one being decoded or not yet taken; null for any other.
     bool* UrgencyOf(const std::string& file);
@@ -82,6 +86,7 @@ private:
     const AssetFiles& assets_;
     const int maxSide_;
     mutable std::mutex guard_;
+    /// Told of each wake-up.
     std::condition_variable_any queued_;
     /// Told of each picture decoded, and of a frame that begins to wait.
     mutable std::condition_variable_any decoded_;
@@ -94,6 +99,10 @@ private:
     std::vector<Done> done_;
     /// A frame waits in `Take`.
     bool isWaiting_ = false;
+    /// Counts the wake-ups sent.
+    std::uint64_t wakeUps_ = 0;
+    /// The threads asleep since the last wake-up.
+    std::size_t asleep_ = 0;
     /// Declared last, so that the threads stop before what they use goes.
     std::vector<std::jthread> threads_;
 };

@@ -35,8 +35,9 @@ bool OffscreenDisplay::IsPreparing() const {
     return parts_ && parts_->painter.IsPreparing();
 }
 
-void OffscreenDisplay::WaitUntilDecodersAreStill() const {
-    if (parts_) parts_->painter.WaitUntilDecodersAreStill();
+std::vector<std::string> OffscreenDisplay::WaitUntilDecodersAreStill(
+    const std::vector<std::string>& held) const {
+    return parts_ ? parts_->painter.WaitUntilDecodersAreStill(held) : std::vector<std::string>{};
 }
 
 bool OffscreenDisplay::WaitUntilACaptureWaitsOnlyFor(const std::string& file,

@@ -25,7 +25,9 @@ public:
 
     /// For tests, which then draw in step: waits until the decoders can go no further alone, since nothing
     /// is being decoded and what is queued waits for a capture to take in what has been decoded.
-    void WaitUntilDecodersAreStill() const;
+    /// `held` names the files whose reads the test holds, which may stay being decoded. Returns those being
+    /// decoded then.
+    std::vector<std::string> WaitUntilDecodersAreStill(const std::vector<std::string>& held = {}) const;
     /// For tests, from another thread while a capture is drawn: waits until the capture waits only for
     /// `file`, which is being decoded. False if `stop` is asked for first.
     bool WaitUntilACaptureWaitsOnlyFor(const std::string& file, const std::stop_token& stop) const;

@@ -13,21 +13,17 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <condition_variable>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/platform/band_pool.h"
 
 namespace Engine {
 namespace {
@@ -173,100 +169,23 @@ std::optional<Bands> BandsOf(std::string_view chunk, std::string_view stream, st
     return bands;
 }
 
-/// The bands of one picture, taken one at a time by whichever thread comes first.
-struct BandWork {
-    std::size_t count = 0;
-    const std::function<bool(std::size_t)>* each = nullptr;
-    std::atomic<std::size_t> next = 0;
-    std::atomic<bool> failed = false;
-    /// The helpers at work on it; the thread that asked waits for them before it returns.
-    int helping = 0;
-
-    void Run() {
-        for (std::size_t band = next++; band < count && !failed; band = next++) {
-            try {
-                if (!(*each)(band)) failed = true;
-            } catch (const std::bad_alloc&) {
-                failed = true;
-            }
-        }
-    }
-};
-
-/// Threads that stay, one fewer than the cores and at most seven, and help with the bands of every picture
-/// read at once: several pictures read side by side take no more threads, nor memory, than one read alone.
-/// They touch nothing but the work they are given, which its caller holds until they are done with it.
-class BandHelpers {
-public:
-    BandHelpers() {
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 8U) - 1;
-        try {
-            for (unsigned helper = 0; helper < count; ++helper)
-                threads_.emplace_back([this](const std::stop_token& stop) { Help(stop); });
-        } catch (const std::system_error&) {
-            // Fewer threads help.
-        }
-    }
-    ~BandHelpers() {
-        for (std::jthread& thread : threads_) thread.request_stop();
-        changed_.notify_all();
-    }
-
-    /// Runs every band of `work`, on this thread and on the helpers that are free.
-    void Run(BandWork& work) {
-        {
-            const std::scoped_lock lock(guard_);
-            queue_.push_back(&work);
-        }
-        changed_.notify_all();
-        work.Run();
-        std::unique_lock lock(guard_);
-        std::erase(queue_, &work);
-        done_.wait(lock, [&] { return work.helping == 0; });
-    }
-
-private:
-    void Help(const std::stop_token& stop) {
-        std::unique_lock lock(guard_);
-        while (changed_.wait(lock, stop, [&] { return !queue_.empty(); })) {
-            BandWork& work = *queue_.front();
-            ++work.helping;
-            lock.unlock();
-            work.Run();
-            lock.lock();
-            // Its last bands are under way: nothing is left for others to take.
-            std::erase(queue_, &work);
-            --work.helping;
-            done_.notify_all();
-        }
-    }
-
-    std::mutex guard_;
-    std::condition_variable_any changed_;
-    std::condition_variable done_;
-    std::deque<BandWork*> queue_;
-    /// Declared last, so that they stop first.
-    std::vector<std::jthread> threads_;
-};
-
-/// Runs `each` for bands 0 to `count` - 1 on this thread and on the band helpers; false if any failed.
-bool ForEachBand(std::size_t count, const std::function<bool(std::size_t)>& each) {
-    static BandHelpers helpers;
-    BandWork work{.count = count, .each = &each};
-    helpers.Run(work);
-    return !work.failed;
+/// Runs `each` for bands 0 to `count` - 1, on the helpers too if there are any; false if any failed.
+bool ForEachBand(BandPool* helpers, std::size_t count, const std::function<bool(std::size_t)>& each) {
+    if (helpers != nullptr) return helpers->Run(count, each);
+    BandPool alone(0);
+    return alone.Run(count, each);
 }
 
 /// Inflates and unfilters each band on a thread of its own, then closes the gaps of the filters' bytes.
 bool ReadBands(const Bands& bands, std::string_view stream, std::uint32_t width, std::uint32_t height,
-               std::vector<std::uint8_t>& rgba) {
+               std::vector<std::uint8_t>& rgba, BandPool* helpers) {
     const std::size_t stride = std::size_t{width} * kPixel;
     const std::size_t count = bands.starts.size();
     const auto rowsOf = [&](std::size_t band) {
         return std::min<std::size_t>(bands.rows, height - band * bands.rows);
     };
     const auto rowAt = [&](std::size_t row) { return rgba.data() + row * (stride + 1); };
-    const bool inflated = ForEachBand(count, [&](std::size_t band) {
+    const bool inflated = ForEachBand(helpers, count, [&](std::size_t band) {
         const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
             libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
         if (!inflater) return false;
@@ -291,7 +210,7 @@ bool ReadBands(const Bands& bands, std::string_view stream, std::uint32_t width,
             return Unfilter(rgba, static_cast<int>(width), static_cast<int>(height));
     }
     const std::vector<std::uint8_t> blank(stride);
-    const bool undone = ForEachBand(count, [&](std::size_t band) {
+    const bool undone = ForEachBand(helpers, count, [&](std::size_t band) {
         for (std::size_t row = band * bands.rows; row < band * bands.rows + rowsOf(band); ++row) {
             std::uint8_t* at = rowAt(row);
             const std::uint8_t* above = row == band * bands.rows ? blank.data() : rowAt(row - 1) + 1;
@@ -309,7 +228,7 @@ bool ReadBands(const Bands& bands, std::string_view stream, std::uint32_t width,
 /// The PNGs that the picture build writes, 8-bit RGBA without interlacing and without chunks that change
 /// colours, are read here: libdeflate inflates them twice as fast as libpng can. Nothing if the file is
 /// anything else, or anything is amiss: libpng has the last word on those.
-std::optional<Pixels> DecodePlainPng(std::string_view bytes) {
+std::optional<Pixels> DecodePlainPng(std::string_view bytes, BandPool* helpers) {
     using namespace std::string_view_literals;
     if (bytes.size() < 33 || bytes.substr(8, 8) !=
                                  "\0\0\0\x0D"
@@ -356,7 +275,7 @@ std::optional<Pixels> DecodePlainPng(std::string_view bytes) {
     const std::size_t rawSize = (std::size_t{width} * 4 + 1) * height;
     std::vector<std::uint8_t> rgba(rawSize);
     if (const std::optional<Bands> bands = BandsOf(bandChunk, stream, height)) {
-        if (!ReadBands(*bands, stream, width, height, rgba)) return std::nullopt;
+        if (!ReadBands(*bands, stream, width, height, rgba, helpers)) return std::nullopt;
         return Pixels{static_cast<int>(width), static_cast<int>(height), std::move(rgba)};
     }
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
@@ -372,8 +291,8 @@ std::optional<Pixels> DecodePlainPng(std::string_view bytes) {
     return Pixels{static_cast<int>(width), static_cast<int>(height), std::move(rgba)};
 }
 
-std::optional<Pixels> DecodePng(std::string_view bytes, int maxSide) {
-    if (std::optional<Pixels> pixels = DecodePlainPng(bytes)) return pixels;
+std::optional<Pixels> DecodePng(std::string_view bytes, int maxSide, BandPool* helpers) {
+    if (std::optional<Pixels> pixels = DecodePlainPng(bytes, helpers)) return pixels;
     png_image image{.version = PNG_IMAGE_VERSION};
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
     if (std::int64_t{std::max(image.width, image.height)} > maxSide) {
@@ -454,7 +373,7 @@ bool ReadJpeg(std::string_view bytes, int maxSide, Pixels& out) {
 // rows alone: the segments before the scan, with its own height and without the restarts, then its part of
 // the scan. Only for one baseline scan without subsampling, whose pixels then do not depend on the rows of
 // the band beside them.
-std::optional<Pixels> DecodeJpegBands(std::string_view bytes, int maxSide) {
+std::optional<Pixels> DecodeJpegBands(std::string_view bytes, int maxSide, BandPool* helpers) {
     std::size_t frameAt = 0;
     std::size_t restartsAt = 0;
     std::size_t scanAt = 0;
@@ -518,7 +437,7 @@ std::optional<Pixels> DecodeJpegBands(std::string_view bytes, int maxSide) {
     const std::string_view afterRestarts = bytes.substr(restartsAt + 6, scanAt - restartsAt - 6);
     Pixels pixels{static_cast<int>(width), static_cast<int>(height)};
     pixels.rgba.resize(std::size_t{width} * height * 4);
-    const bool isRead = ForEachBand(runs.size(), [&](std::size_t band) {
+    const bool isRead = ForEachBand(helpers, runs.size(), [&](std::size_t band) {
         const std::uint32_t first = static_cast<std::uint32_t>(band) * bandRows;
         const std::uint32_t rows = std::min(bandRows, height - first);
         std::string alone(bytes.substr(0, frameAt));
@@ -539,13 +458,13 @@ std::optional<Pixels> DecodeJpegBands(std::string_view bytes, int maxSide) {
 
 // Decoded here rather than through SDL, which would convert every picture once more after decoding it. This
 // is also safe to call from several threads at once.
-std::optional<Pixels> DecodePicture(std::string_view bytes, int maxSide) {
+std::optional<Pixels> DecodePicture(std::string_view bytes, int maxSide, BandPool* helpers) {
     if (const auto side = LongerSideOfPng(bytes)) {
-        return std::int64_t{*side} > maxSide ? std::nullopt : DecodePng(bytes, maxSide);
+        return std::int64_t{*side} > maxSide ? std::nullopt : DecodePng(bytes, maxSide, helpers);
     }
     const std::optional<std::uint32_t> side = LongerSideOfJpeg(bytes);
     if (!side || std::int64_t{*side} > maxSide) return std::nullopt;
-    if (std::optional<Pixels> banded = DecodeJpegBands(bytes, maxSide)) return banded;
+    if (std::optional<Pixels> banded = DecodeJpegBands(bytes, maxSide, helpers)) return banded;
     Pixels pixels;
     if (!ReadJpeg(bytes, maxSide, pixels)) return std::nullopt;
     return pixels;

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/platform/band_pool.h"
 #include "engine/platform/disk.h"
 #include "engine/platform/font_files.h"
 #include "engine/platform/frame_pacer.h"
@@ -75,8 +76,8 @@ Pixels Square(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return square;
 }
 
-/// Counts the reads of each file, and can hold one back until it is let through, or fail to read one as a
-/// disk does. Read from several threads.
+/// Counts the reads of each file, and can hold reads back until they are let through, or fail to read a file
+/// as a disk does. Read from several threads.
 class CountedFiles final : public AssetFiles {
 public:
     Testing::LayeredAssets files;
@@ -87,7 +88,7 @@ public:
         ++reads_[std::string(path)];
         order_.emplace_back(path);
         changed_.notify_all();
-        changed_.wait(lock, [&] { return held_ != path; });
+        changed_.wait(lock, [&] { return !held_.contains(path); });
         if (unreadable_.contains(path))
             throw std::system_error(EIO, std::generic_category(), std::string(path));
         lock.unlock();
@@ -121,13 +122,16 @@ public:
     }
     void Hold(std::string path) {
         const std::scoped_lock lock(guard_);
-        held_ = std::move(path);
+        held_.insert(std::move(path));
     }
     /// Once the held file has been asked for.
-    void LetThrough() {
-        std::unique_lock lock(guard_);
-        changed_.wait(lock, [&] { return reads_[held_] > 0; });
-        held_.clear();
+    void LetThrough(const std::string& path) {
+        WaitForReads(path, 1);
+        LetThroughNow(path);
+    }
+    void LetThroughNow(const std::string& path) {
+        const std::scoped_lock lock(guard_);
+        held_.erase(path);
         changed_.notify_all();
     }
 
@@ -136,7 +140,7 @@ private:
     mutable std::condition_variable changed_;
     mutable std::map<std::string, int> reads_;
     mutable std::vector<std::string> order_;
-    std::string held_;
+    std::set<std::string, std::less<>> held_;
     std::set<std::string, std::less<>> unreadable_;
 };
 
@@ -159,8 +163,9 @@ struct Drawing : testing::Test {
     void SettlePreparations() { Settle(display); }
 
     /// In a capture a tenth the size of the screen.
-    std::vector<int> ColourAt(const DrawList& list, Vec2 point) {
-        const Pixels pixels = display.Capture(list, 192, 108);
+    std::vector<int> ColourAt(const DrawList& list, Vec2 point) { return ColourAt(display, list, point); }
+    static std::vector<int> ColourAt(OffscreenDisplay& on, const DrawList& list, Vec2 point) {
+        const Pixels pixels = on.Capture(list, 192, 108);
         const auto at = pixels.rgba.begin() + 4 * (static_cast<std::ptrdiff_t>(54 - point.y / 10) * 192 +
                                                    static_cast<int>(96 + point.x / 10));
         return {at, at + 3};
@@ -369,7 +374,7 @@ TEST_F(Drawing, DecodesWhatLiesUnderAPictureSeenNotToCoverTheScreenWithoutWaitin
         // Once the frame can go no further without the picture over it, what lies below has been read.
         if (display.WaitUntilACaptureWaitsOnlyFor("see_through.png", stop))
             wasUnderAskedFor = counted.Reads("under.png") == 2;
-        counted.LetThrough();
+        counted.LetThrough("see_through.png");
     });
     EXPECT_THAT(ColourAt(list, {}), IsAbout(0, 255, 0));
     release.request_stop();
@@ -503,7 +508,10 @@ TEST_F(Drawing, DecodesAheadWhatIsPreparedAndDropsWhatHasGoneMeanwhile) {
     display.Prepare({late});
     EXPECT_TRUE(display.IsPreparing());
     late.reset();
-    counted.LetThrough();
+    counted.LetThrough("late.png");
+    // Taken in before any frame forgets what was asked for by textures that have gone.
+    display.WaitUntilDecodersAreStill();
+    display.Prepare({});
     SettlePreparations();
     EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, std::make_shared<Texture>("late.png"))}, {}),
                 IsAbout(255, 0, 0));
@@ -521,13 +529,79 @@ TEST_F(Drawing, WaitsForWhatItDrawsThatIsStillBeingDecodedAhead) {
     bool wasWaitedFor = false;
     std::jthread release([&](const std::stop_token& stop) {
         wasWaitedFor = display.WaitUntilACaptureWaitsOnlyFor("slow.png", stop);
-        counted.LetThrough();
+        counted.LetThrough("slow.png");
     });
     EXPECT_THAT(ColourAt({Quad(kScreenRect, kWhite, slow)}, {}), IsAbout(0, 0, 255));
     release.request_stop();
     release.join();
     EXPECT_TRUE(wasWaitedFor);
     EXPECT_EQ(counted.Reads("slow.png"), 1);
+}
+
+// The one asked for before it no longer holds it back once a frame waits for that one, even a frame that
+// waits for it before it takes in anything else, to know whether it covers the screen. A frame takes in
+// only what it waits for while it waits, and what has come meanwhile once it is done with waiting.
+TEST_F(Drawing, LetsTheNextPictureAskedForAheadGoOnWhileAFrameWaitsForTheOneBeforeIt) {
+    const std::size_t square = std::size_t{4} * 64 * 64;
+    struct Case {
+        Rect drawn;
+        std::size_t uploaded;
+    };
+    const std::vector<Case> cases{{kScreenRect, 2 * square}, {{{-100, -100}, {100, 100}}, square}};
+    for (const Case& each : cases) {
+        const std::string firstFile = fmt::format("first{}.png", &each - cases.data());
+        const std::string nextFile = fmt::format("next{}.png", &each - cases.data());
+        files.Put(firstFile, PngOf(Square(0, 0, 255)));
+        files.Put(nextFile, PngOf(Square(255, 0, 0)));
+        OffscreenDisplay roomy{counted, 8 * square};
+        roomy.Capture({}, 8, 8);
+        counted.Hold(firstFile);
+        counted.Hold(nextFile);
+        const auto first = std::make_shared<Texture>(firstFile);
+        const auto next = std::make_shared<Texture>(nextFile);
+        roomy.Prepare({first});
+        counted.WaitForReads(firstFile, 1);
+        roomy.Prepare({next});
+        EXPECT_THAT(roomy.WaitUntilDecodersAreStill({firstFile}), testing::ElementsAre(firstFile));
+
+        bool isNextDecoded = false;
+        std::jthread release([&](const std::stop_token& stop) {
+            if (roomy.WaitUntilACaptureWaitsOnlyFor(firstFile, stop)) {
+                isNextDecoded =
+                    std::ranges::count(roomy.WaitUntilDecodersAreStill({firstFile, nextFile}), nextFile) == 1;
+                counted.LetThroughNow(nextFile);
+                roomy.WaitUntilDecodersAreStill({firstFile});
+            }
+            counted.LetThroughNow(nextFile);
+            counted.LetThroughNow(firstFile);
+        });
+        EXPECT_THAT(ColourAt(roomy, {Quad(each.drawn, kWhite, first)}, {}), IsAbout(0, 0, 255)) << firstFile;
+        release.request_stop();
+        release.join();
+        EXPECT_TRUE(isNextDecoded) << firstFile;
+        EXPECT_EQ(roomy.UploadedBytes(), each.uploaded) << firstFile;
+        Settle(roomy);
+        EXPECT_EQ(roomy.UploadedBytes(), 2 * square) << firstFile;
+    }
+}
+
+// Made in a frame that fills no texture, for the next large picture, if the budget has room for it beside the
+// uploads.
+TEST_F(Drawing, MakesASpareForTheNextLargePictureInAQuietFrameWithinTheBudget) {
+    const Pixels large{1024, 1024, std::vector<std::uint8_t>(std::size_t{4} * 1024 * 1024, 255)};
+    const std::size_t bytes = large.rgba.size();
+    files.Put("large.png", PngOf(large));
+    struct Case {
+        std::size_t budget;
+        std::size_t kept;
+    };
+    for (const Case& each : {Case{3 * bytes, 2 * bytes}, Case{bytes + bytes / 2, bytes}}) {
+        OffscreenDisplay sized{counted, each.budget};
+        sized.Capture({Quad(kScreenRect, kWhite, std::make_shared<Texture>("large.png"))}, 8, 8);
+        EXPECT_EQ(sized.UploadedBytes(), bytes) << each.budget;
+        sized.Capture({}, 8, 8);
+        EXPECT_EQ(sized.UploadedBytes(), each.kept) << each.budget;
+    }
 }
 
 TEST_F(Drawing, DecodesWhatWasAskedForAheadLastFirst) {
@@ -547,7 +621,10 @@ TEST_F(Drawing, DecodesWhatWasAskedForAheadLastFirst) {
     roomy.Prepare({held[3]});
     // Asked for again, it is as new as the newest.
     roomy.Prepare({held[2]});
-    counted.LetThrough();
+    // One at a time: none goes ahead while the first is being decoded.
+    roomy.WaitUntilDecodersAreStill({"busy.png"});
+    EXPECT_THAT(counted.Order(), testing::ElementsAre("busy.png"));
+    counted.LetThrough("busy.png");
     Settle(roomy);
     EXPECT_THAT(counted.Order(), testing::ElementsAre("busy.png", "again.png", "newer.png", "older.png"));
 }
@@ -654,12 +731,16 @@ TEST(Pictures, ReadsBandsOfRowsAtOnceAndLeavesAnyThatAreAmissToTheWholeStream) {
         // Its pixels damaged: neither reader takes it.
         {3, 1, {.flippedByte = 50}, false},
     };
-    for (const Case& each : cases) {
-        const std::optional<Pixels> read =
-            DecodePicture(BandedPng(noise, each.rows, each.first, 4, each.fault), 9);
-        EXPECT_EQ(read.has_value(), each.reads) << &each - cases.data();
-        if (read && each.reads) {
-            EXPECT_EQ(read->rgba, noise.rgba) << &each - cases.data();
+    // On this thread alone, and with helpers.
+    BandPool pool(3);
+    for (BandPool* const helpers : {static_cast<BandPool*>(nullptr), &pool}) {
+        for (const Case& each : cases) {
+            const std::optional<Pixels> read =
+                DecodePicture(BandedPng(noise, each.rows, each.first, 4, each.fault), 9, helpers);
+            EXPECT_EQ(read.has_value(), each.reads) << &each - cases.data();
+            if (read && each.reads) {
+                EXPECT_EQ(read->rgba, noise.rgba) << &each - cases.data();
+            }
         }
     }
 }
@@ -709,7 +790,8 @@ TEST(Pictures, ReadsAJpegWithARestartAtEachBandOfRowsABandAThread) {
         const std::string jpeg = JpegOf(noise, each.sampling, each.restartRows);
         const std::optional<Pixels> whole = DecodePicture(jpeg, 100);
         ASSERT_TRUE(whole);
-        const std::optional<Pixels> banded = DecodeJpegBands(jpeg, 100);
+        BandPool helpers(3);
+        const std::optional<Pixels> banded = DecodeJpegBands(jpeg, 100, &helpers);
         EXPECT_EQ(banded.has_value(), each.isBanded) << each.restartRows;
         if (!banded) continue;
         // As libjpeg reads the whole of it.
@@ -729,6 +811,7 @@ TEST(Pictures, ReadsAJpegWithARestartAtEachBandOfRowsABandAThread) {
         jpeg_finish_decompress(&info);
         jpeg_destroy_decompress(&info);
         EXPECT_EQ(banded->rgba, expected) << each.restartRows;
+        EXPECT_EQ(DecodeJpegBands(jpeg, 100)->rgba, expected) << each.restartRows;
         EXPECT_EQ(whole->rgba, expected) << each.restartRows;
 
         // A band's run damaged, or cut short: not read in bands.
