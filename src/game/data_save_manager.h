@@ -25,7 +25,8 @@ public:
     static Kestrune::LevelSaveData& Levels();
     static Kestrune::DailySiginSaveData& DailySigin();
 
-    /// Reads what the store has. Nothing is saved before this, so quitting early overwrites nothing.
+    /// Reads what the store has. Nothing is saved before this, so quitting early overwrites nothing, and a
+    /// record found damaged is marked so before any write could vouch for it or make its file the copy.
     void LoadData();
     /// The record lives to the end of the run. A name not seen before gets a new one.
     BaseData& GetData(std::string_view name);

@@ -57,13 +57,22 @@ TEST_F(SaveTest, ProgressSurvivesARestart) {
     EXPECT_EQ(Service::GetData(daily, "0")->siginTime, "2025-03-01");
 }
 
-TEST_F(SaveTest, ADamagedTextIsKeptAsideAndTheRecordStartsAnew) {
+TEST_F(SaveTest, ADamagedTextIsKeptBesideTheSaveAndTheRecordStartsAnew) {
+    std::string aside = "data/preferences.json.damaged";
     for (const std::string& text :
          {std::string(R"({"coin": 5)"), std::string(), std::string("null"), std::string("[1]"),
           std::string(100000, '[') + std::string(100000, ']')}) {
         EXPECT_EQ(Read<PlayerSaveData>(text)->coin, 30);
-        EXPECT_EQ(preferences.GetString("record.damaged", "absent"), text);
         EXPECT_EQ(log.TakeErrors().size(), 1U);
+        // Beside the save, in its form, and not in it.
+        Engine::MemoryDisk kept;
+        kept.files["data/preferences.json"] = disk.files.at(aside);
+        EXPECT_EQ(Engine::PreferenceStore(kept, "data").GetString("record"), text);
+        EXPECT_EQ(log.TakeErrors().size(), 1U) << "it is kept with no checksum to vouch for it";
+        preferences.Flush();
+        EXPECT_EQ(disk.files.at("data/preferences.json").find(".damaged"), std::string::npos);
+        aside =
+            fmt::format("data/preferences.json.damaged{}", aside.back() == 'd' ? 2 : aside.back() - '0' + 1);
     }
 }
 

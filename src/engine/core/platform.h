@@ -102,11 +102,18 @@ public:
     /// Writes if anything changed. The run calls it at the end of every frame and at exit.
     virtual void Flush() = 0;
 
-    /// The string under `key` in the last good copy, as it was when the store was read, if that copy holds it
-    /// soundly. For a reader that cannot use the newer one.
+    /// The value under `key` is one that the store wrote, or read where its checksum held, and that no reader
+    /// has found unusable since.
+    virtual bool IsVouchedFor(std::string_view key) const = 0;
+    /// The string under `key` in the last good copy, as it was when the store was read, if it still reads
+    /// there. For a reader that cannot use the newer one.
     virtual std::optional<std::string> GetCopyString(std::string_view key) const = 0;
     /// Says that the value under `key` cannot be used as it stands. Until the key is set again, no state of
     /// the store becomes its last good copy.
+    ///
+    /// It relies on being told before the first write after the files were read: a write before it would
+    /// vouch for the value with a checksum, and might already have made the file that holds it the copy.
+    /// The game reads every record at the start (`DataSaveManager::LoadData`), before anything is saved.
     virtual void MarkDamaged(std::string_view key) = 0;
 };
 

@@ -5,16 +5,21 @@
 //   state after it. The new state is written and synced under a temporary name; the current file becomes the
 //   copy; the new one takes its name. A kill between the two renames leaves the new state whole under the
 //   temporary name, and the next start takes it up.
-// - After damage to one file, what the copy held is never lost. The file keeps a checksum of each value, so a
-//   value changed under the game is known from one that the game wrote. A value that is changed, missing or
-//   of no type the store keeps is taken from the copy; where the copy lacks it too, a changed value is kept
-//   as it stands and the rest are dropped. A file without checksums, from an earlier version, is read as it
-//   is.
-// - Only a sound state becomes the copy. The file becomes the copy only if it was read without damage, or was
-//   written while no value was damaged, and no reader has found one of its values unusable since.
+// - After damage to one file, what the copy held is never lost, and nothing that the damaged file can vouch
+//   for is. The file keeps a checksum of each value, so a value changed under the game is known from one that
+//   the game wrote. A file that does not parse is searched for its values, and each whose checksum holds
+//   counts, whatever is broken around it. A value that is changed, missing or of no type the store keeps is
+//   taken from the copy. Where the copy has no sound one either, the best that still reads is kept, the
+//   file's or else the copy's, and that is logged as an error. A file without checksums, from an earlier
+//   version, is read as it is.
+// - Only a sound state becomes the copy: the file, if it was read without damage or written while no value
+//   was damaged, if no reader has found one of its values unusable since, and if its bytes are still those
+//   that the store read or wrote.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <variant>
 
@@ -48,36 +53,47 @@ public:
     void DeleteAll() override;
     /// A failure is logged once, and the write is tried again at every later call.
     void Flush() override;
+    bool IsVouchedFor(std::string_view key) const override { return Has(key) && !damaged_.contains(key); }
+    /// The copy's sound string, or failing that one that reads though its checksum does not hold.
     std::optional<std::string> GetCopyString(std::string_view key) const override;
+    /// Also keeps the value as it stands in a file beside the save, `preferences.json.damaged` or the next
+    /// free name, unless the damaged file that holds it is kept there already.
     void MarkDamaged(std::string_view key) override;
 
 private:
     /// A file as it was read.
     struct Contents {
         Values sound;
-        /// Changed since the store wrote them, or in a file whose checksums cannot be read.
+        /// Values that read but that no checksum vouches for. In a salvaged file, also much that is no value.
         Values doubtful;
-        /// Doubtful, missing, or of no type the store keeps.
+        /// Doubtful, missing, foreign, or of no type the store keeps.
         std::set<std::string, std::less<>> damaged;
+        /// Without a checksum in a file whose checksums can be read: not written by the store.
+        std::set<std::string, std::less<>> foreign;
         bool hasChecksums = false;
-        /// False if it parsed only line by line.
+        /// False if it did not parse, and was searched for its values.
         bool isWhole = true;
+        /// The keys it holds are known: it parsed, or the list of its checksums did.
+        bool isListWhole = true;
+        std::uint64_t hash = 0;
     };
 
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     void Undamage(std::string_view key);
-    /// Throws if the text is not a JSON object, nor one that the store wrote with a line damaged.
+    /// Throws if the text is not a JSON object, nor has anything in it that a checksum vouches for.
     static Contents Parse(const std::string& text);
     /// Nothing if the file is missing or cannot be read at all; such a file is set aside.
     std::optional<Contents> ReadFrom(const std::string& path);
     std::optional<Contents> TakeUpTemporary();
-    /// Takes each damaged value from the copy, or keeps or drops it.
+    /// Takes each damaged value from the copy, or keeps the best that reads, or drops it.
     void Mend(Contents& file);
     /// `what` begins the line that says so. Throws if it cannot.
     void SetAside(const std::string& path, std::string_view what);
     void SetAsideIfNotAFile(const std::string& path);
+    /// The bytes of the file are those that the store last read or wrote.
+    bool IsFileAsLastSeen();
     void Write();
 
     Disk& disk_;
@@ -87,8 +103,16 @@ private:
     Values values_;
     /// The sound values of the copy, as it was when the files were read.
     Values copy_;
+    /// Its damaged values that still read.
+    Values copyDoubtful_;
+    /// The keys of all its damaged values.
+    std::set<std::string, std::less<>> copyDamaged_;
     /// Values known to be damaged, until they are set again.
     std::set<std::string, std::less<>> damaged_;
+    /// Keys whose value as it stands is kept beside the save.
+    std::set<std::string, std::less<>> keptAside_;
+    /// Of the bytes of the file as the store last read or wrote them.
+    std::optional<std::uint64_t> fileHash_;
     bool isChanged_ = false;
     /// The file may become the copy.
     bool isFileGood_ = false;

@@ -66,29 +66,38 @@ void ReadInto(BaseData& record, std::string_view key) {
     const std::string text = LocalStorageUtil::GetCacheStr(key);
     const JsonMembers members = record.Members();
     const Reading newest(text, members);
-    if (newest.IsSound()) {
+    // A text that the store cannot vouch for may read whole and still have lost a member.
+    const bool isVouchedFor = Store().IsVouchedFor(key);
+    if (newest.IsSound() && isVouchedFor) {
         ReadMembers(*newest.json, members);
         return;
     }
     Store().MarkDamaged(key);
-    if (const auto copy = Store().GetCopyString(key); copy && *copy != text) {
-        if (const Reading older(*copy, members); older.IsSound()) {
-            ReadMembers(*older.json, members);
-            Log::Warning("The saved {} is damaged, and the last good copy's is used: {}", key,
-                         newest.Fault());
-            return;
-        }
-    }
-    if (newest.json) {
-        ReadMembers(*newest.json, members);
-        for (const std::string_view member : newest.rejected) {
-            Log::Warning("The saved {} has a bad \"{}\", which is ignored", key, member);
-        }
+    std::optional<Reading> older;
+    if (const auto copy = Store().GetCopyString(key); copy && *copy != text) older.emplace(*copy, members);
+    if (older && older->IsSound() && !newest.IsSound()) {
+        ReadMembers(*older->json, members);
+        Log::Warning("The saved {} is damaged, and the last good copy's is used: {}", key, newest.Fault());
         return;
     }
-    const std::string aside = std::string(key).append(kDamagedSuffix);
-    LocalStorageUtil::SetCacheStr(aside, text);
-    Log::Error("The saved {} is damaged and starts anew; its text is kept as {}: {}", key, aside,
+    // Each member as the newer text has it, or else as the copy has it, where either still reads; in a map,
+    // each entry so.
+    const bool isOlderRead = older && older->json;
+    if (isOlderRead) {
+        ReadMembers(*older->json, members);
+        Json both = *older->json;
+        if (newest.json) both.update(*newest.json, true);
+        ReadMembers(both, members);
+    } else if (newest.json) {
+        ReadMembers(*newest.json, members);
+    }
+    if (isOlderRead || newest.json) {
+        Log::Warning("The saved {} is damaged, and what still reads of it{} is used{}", key,
+                     isOlderRead ? " and of the last good copy" : "",
+                     newest.IsSound() ? "" : ": " + newest.Fault());
+        return;
+    }
+    Log::Error("The saved {} is damaged, as is any last good copy of it, and starts anew: {}", key,
                newest.Fault());
 }
 

@@ -1,8 +1,10 @@
 // Stores whole records in the preferences store.
 //
 // Invariant: reading never fails, and never takes less than the last good copy holds. A text that its record
-// cannot use whole, being no JSON object or having a bad member, is taken from the copy when the copy's is
-// sound. Otherwise a bad member keeps its default, and a text that is no object is logged and kept aside.
+// cannot use whole, being no JSON object or having a bad member, is taken from the copy when the copy's can
+// be used whole. Otherwise, and also where the store cannot vouch for the text, each member, and each entry
+// of a map, is taken as the newer text has it, or else as the copy's has it, where either still reads, and
+// keeps its default where neither does. The store keeps the text that was refused beside the save.
 #pragma once
 
 #include <memory>
@@ -15,15 +17,12 @@
 
 namespace Kestrune::PlayerprefsDataService {
 
-/// A text that does not parse is copied to its key with this appended.
-inline constexpr std::string_view kDamagedSuffix = ".damaged";
-
 bool IsDataExit(std::string_view key);
 /// The class name followed by the primary key; nothing, and an error line, for a record without one.
 std::optional<std::string> GetTablekey(const BaseData& record);
 
 /// Assigns to `record` what is stored under `key`, or what the last good copy holds there, and tells the
-/// store when it cannot use the stored text whole.
+/// store when it cannot use the stored text whole. Run before anything is saved (`MarkDamaged`).
 void ReadInto(BaseData& record, std::string_view key);
 
 template <std::derived_from<BaseData> T>

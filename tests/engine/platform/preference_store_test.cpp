@@ -223,7 +223,7 @@ TEST(PreferenceStore, TakesWhatIsDamagedFromTheCopyAndKeepsTheRest) {
              broken.replace(broken.find("\"level\": 2"), 10, "\"level\" 2");
              return broken;
          },
-         1, 20},
+         2, 20},
         {"the checksums changed",
          [&](const std::string& file) { return Edited(file, [&](Json& each) { each[checksums] = "{}"; }); },
          1, 10},
@@ -273,6 +273,81 @@ int CopyLevel(const MemoryDisk& disk) {
     MemoryDisk copy;
     copy.files[kFile] = disk.files.at(kFile + ".bak");
     return PreferenceStore(copy, "data").GetInt("level");
+}
+
+TEST(PreferenceStore, KeepsTheBestThatStillReadsWhereNeitherFileIsSoundAndSaysSo) {
+    using Json = nlohmann::json;
+    const auto changed = [](int coins) {
+        return [coins](const std::string& file) {
+            return Edited(file, [&](Json& each) { each["coins"] = coins; });
+        };
+    };
+    const auto unreadable = [](const std::string& file) {
+        return Edited(file, [](Json& each) { each["coins"] = Json::array(); });
+    };
+    const auto cutShort = [](const std::string& file) {
+        // Into the coins' key: only the checksums can still be read.
+        return file.substr(0, file.find("\"coins\"") + 3);
+    };
+    const struct {
+        const char* damage;
+        std::function<std::string(const std::string&)> file;
+        std::function<std::string(const std::string&)> copy;
+        int coins;
+        int level;
+    } cases[] = {
+        {"both changed", changed(25), changed(15), 25, 2},
+        {"the file's unreadable", unreadable, changed(15), 15, 2},
+        {"the file's lost, as the file does not parse", cutShort, changed(15), 15, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.damage);
+        Testing::CapturedLog log;
+        MemoryDisk disk = TwoSaves();
+        disk.files[kFile] = each.file(disk.files[kFile]);
+        disk.files[kFile + ".bak"] = each.copy(disk.files[kFile + ".bak"]);
+
+        PreferenceStore store(disk, "data");
+        EXPECT_EQ(store.GetInt("coins"), each.coins);
+        EXPECT_EQ(store.GetInt("level"), each.level);
+        EXPECT_FALSE(store.IsVouchedFor("coins"));
+        EXPECT_TRUE(store.IsVouchedFor("level") || each.level == 1);
+        const std::vector<std::string> errors = log.TakeErrors();
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_THAT(errors[0], testing::HasSubstr("data/preferences.json nor its last good copy "
+                                                  "data/preferences.json.bak has a sound \"coins\""));
+        EXPECT_TRUE(log.Has("has 1 damaged value")) << "said in good English";
+        EXPECT_FALSE(log.Has("1 damaged values"));
+
+        // Kept as it reads, and so neither vouched for at the next start nor made the copy.
+        const std::string copy = disk.files[kFile + ".bak"];
+        Save(store, 3);
+        Save(store, 4);
+        EXPECT_EQ(disk.files[kFile + ".bak"], copy);
+        PreferenceStore next(disk, "data");
+        EXPECT_EQ(next.GetInt("coins"), each.coins);
+        EXPECT_FALSE(next.IsVouchedFor("coins"));
+        log.TakeErrors();
+    }
+}
+
+TEST(PreferenceStore, MakesTheCopyOnlyOfBytesThatAreStillThoseItReadOrWrote) {
+    for (const bool isWrittenFirst : {false, true}) {
+        SCOPED_TRACE(isWrittenFirst ? "changed after a write" : "changed after it was read");
+        Testing::CapturedLog log;
+        MemoryDisk disk = TwoSaves();
+        PreferenceStore store(disk, "data");
+        if (isWrittenFirst) Save(store, 3);
+        const std::string copy = disk.files[kFile + ".bak"];
+        std::string& file = disk.files[kFile];
+        file.replace(file.find("\"coins\": 20"), 11, "\"coins\": 99");
+
+        Save(store, 5);
+        EXPECT_EQ(disk.files[kFile + ".bak"], copy) << "the changed bytes are written over";
+        EXPECT_EQ(PreferenceStore(disk, "data").GetInt("coins"), 20);
+        Save(store, 6);
+        EXPECT_EQ(CopyLevel(disk), 5) << "and what the store wrote becomes the copy";
+    }
 }
 
 TEST(PreferenceStore, LetsAStateBecomeTheCopyOnlyOnceNothingInItIsDamaged) {
