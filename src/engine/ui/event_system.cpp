@@ -128,6 +128,7 @@ void EventSystem::Move(Pointer& pointer) {
     Hover(pointer, HitMap().At(event.position));
     if (pointer.draggable && (event.position - event.pressPosition).Length() >= kDragThreshold) {
         event.dragged = std::exchange(pointer.draggable, nullptr);
+        event.dragStartPosition = event.position;
         if (pointer.pressed != event.dragged) {
             Send(std::exchange(pointer.pressed, nullptr), &PressHandler::OnPointerUp, event);
         }

@@ -18,6 +18,9 @@ struct PointerEvent {
     /// All the motion of this frame.
     Vec2 delta;
     Vec2 pressPosition;
+    /// Where the pointer was when the drag began, which is some way from the press: what a drag's own travel
+    /// is measured from.
+    Vec2 dragStartPosition;
     /// Notches, for a wheel event.
     float wheel = 0;
     /// What is being dragged, if anything.

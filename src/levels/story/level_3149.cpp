@@ -7,7 +7,8 @@
 namespace Kestrune {
 namespace {
 
-/// What the three stages share: endings that fade in, and drags that are judged by how far the pointer went.
+/// What the three stages share: endings that fade in, and drags that are judged by how far the pointer has
+/// gone since the drag began.
 class StageScene : public StoryScene {
 public:
     void PlayAudio() { StartMusic("bgm4"); }
@@ -15,14 +16,11 @@ public:
 protected:
     void Init() override { SetUp({.ending = Ending::ByItsOwnRoad}); }
 
-    Ref<DragItem> MeasureDrags(PropId prop) {
-        const Ref<DragItem> item = Prop(prop)->GetOrAdd<DragItem>();
-        item->onBeginDragCB.Add(this, [this](const PointerEvent& event) { dragStart = event.pressPosition; });
-        return item;
-    }
+    /// From where the drag began, not from the press.
+    static Vec2 Travel(const PointerEvent& event) { return event.position - event.dragStartPosition; }
 
-    bool HasMoved(const PointerEvent& event, float pixels) const {
-        const Vec2 travel = event.position - dragStart;
+    static bool HasMoved(const PointerEvent& event, float pixels) {
+        const Vec2 travel = Travel(event);
         return std::abs(travel.x) > pixels || std::abs(travel.y) > pixels;
     }
 
@@ -36,8 +34,6 @@ protected:
     }
 
     virtual void OnFailureShown() {}
-
-    Vec2 dragStart;
 };
 
 /// The alley: the bully is only a picture, so hit him rather than pay.
@@ -70,7 +66,7 @@ class SceneTwo3149 final : public StageScene {
         reviveForm = ReviveForm::TestThenBase;
         bubble_ = WireBubble();
         Conceal(kBagClue);
-        MeasureDrags("baobaoDrag")->onEndDragCB.Add(this, &SceneTwo3149::ShakeBag);
+        Prop("baobaoDrag")->GetOrAdd<DragItem>()->onEndDragCB.Add(this, &SceneTwo3149::ShakeBag);
         WireChooser([this] { Win(); }, &SceneTwo3149::FadeInFailure);
     }
 
@@ -117,7 +113,7 @@ class SceneThree3149 final : public StageScene {
         for (const int clue : {2, 3}) OnTap(Clue(clue), [this, clue] { Quote(clue, Speaker::Princess); });
         WireFlick("toufaDrag", 3);
         WireFlick("qunziDrag", 4);
-        MeasureDrags("lajitong/drag")->onDragCB.Add(this, &SceneThree3149::PullAtBin);
+        Prop("lajitong/drag")->GetOrAdd<DragItem>()->onDragCB.Add(this, &SceneThree3149::PullAtBin);
         WirePiece("gaiziDrag", [this] { Swap("wo/shou", "wo/lajipan"); });
         WirePiece("toukuiDrag", [this] { Show("wo/toukui"); });
         WirePiece("gunziDrag", [this] { Show("wo/gunzi"); });
@@ -133,12 +129,12 @@ class SceneThree3149 final : public StageScene {
     }
 
     void WireFlick(PropId prop, int clue) {
-        const Ref<DragItem> item = MeasureDrags(prop);
+        const Ref<DragItem> item = Prop(prop)->GetOrAdd<DragItem>();
         item->onDragCB.Add(this, [this, item, clue](const PointerEvent& event) {
             if (!HasMoved(event, 100)) return;
             item->returnBackAuto = false;
             item->Disable();
-            const Vec2 travel = event.position - dragStart;
+            const Vec2 travel = Travel(event);
             Prop(item)->TweenAnchored(Prop(item)->anchoredPosition + travel * (2000 / travel.Length()), 1s);
             Collect(clue);
             Quote(clue, Speaker::Princess);

@@ -26,8 +26,12 @@ struct Pressable : Recorder, PressHandler {
 struct Draggable : Recorder, DragHandler {
     using Recorder::Recorder;
     void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
-    void OnDrag(const PointerEvent& event) override { Note(fmt::format("drag {:g}", event.delta.x)); }
+    void OnDrag(const PointerEvent& event) override {
+        Note(fmt::format("drag {:g}", event.delta.x));
+        start = event.dragStartPosition;
+    }
     void OnEndDrag(const PointerEvent&) override { Note("end"); }
+    Vec2 start;
 };
 
 struct Tray : Recorder, HoverHandler, DropHandler {
@@ -88,8 +92,8 @@ TEST_F(EventSystemTest, EachSwitchTakesATargetOutOfTheHitTest) {
     }
 }
 
-TEST_F(EventSystemTest, MotionIsSummedIntoOneStepAFrameOnceItPassesTheThreshold) {
-    door->Add<Draggable>(events);
+TEST_F(EventSystemTest, MotionIsSummedIntoOneStepAFrameOnceItPassesTheThresholdWhereTheDragBegins) {
+    const auto draggable = door->Add<Draggable>(events);
     Press({0, 0});
     MoveTo({kDragThreshold - 1, 0});
     EXPECT_THAT(Take(), IsEmpty());
@@ -97,6 +101,7 @@ TEST_F(EventSystemTest, MotionIsSummedIntoOneStepAFrameOnceItPassesTheThreshold)
     Tick(3);
     Release({70, 0});
     EXPECT_THAT(Take(), ElementsAre("Door begin", "Door drag 60", "Door drag 1", "Door end"));
+    EXPECT_EQ(draggable->start, Vec2(69, 0));
 }
 
 TEST_F(EventSystemTest, AnotherNodesDragCancelsTheTapButOnesOwnDragStaysAtHome) {
