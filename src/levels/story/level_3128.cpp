@@ -11,12 +11,17 @@ class SpeakerScene : public StoryScene {
 protected:
     void WireSpeaker(const char* speaker, Seconds frightLength) {
         speaker_ = speaker;
+        frightLength_ = frightLength;
         isAutoEnd = false;
         WireScare();
-        WireChooser(&SpeakerScene::OnSceneEnd, [this, frightLength] {
+    }
+
+    /// The right answer wins at once; the wrong one hands the last word to the speaker, who turns.
+    void WireAnswers() {
+        WireChooser(&SpeakerScene::OnSceneEnd, [this] {
             Say(1);
             Swap(speaker_, "Fail");
-            After(frightLength, [this] { FailWithScare(1s); });
+            After(frightLength_, [this] { FailWithScare(1s); });
         });
     }
 
@@ -32,6 +37,7 @@ private:
     }
 
     const char* speaker_ = "";
+    Seconds frightLength_{};
 };
 
 /// The corridor: the warden wants the lighter.
@@ -39,6 +45,7 @@ class SceneOne3128 final : public SpeakerScene {
     void Init() override {
         SpeakerScene::Init();
         WireSpeaker("woman", 1.5s);
+        WireAnswers();
         StartMusic("bgm", 2s);
     }
 
@@ -76,6 +83,12 @@ class SceneThree3128 final : public SpeakerScene {
         Conceal("Image (7)", "Image (10)", "Image (11)", "Image (12)");
         OnDrop("huoji", {.x = {-70, 40}, .y = {110, 200}},
                [this] { Play(kCandle, "animation2")->Then(this, &SceneThree3128::LightUp); });
+    }
+
+    /// The answers are wired whenever the scene is made current, however it was reached.
+    void OnEnterScene(const Payload& param) override {
+        SpeakerScene::OnEnterScene(param);
+        WireAnswers();
     }
 
     void LightUp() {
