@@ -1,5 +1,6 @@
 #include "engine/scene/registry.h"
 #include "framework/framework_test.h"
+#include "framework/ui/abutton.h"
 
 namespace Kestrune {
 namespace {
@@ -64,7 +65,10 @@ TEST_F(FlatScene, TheBedShakesAtTheTenthClueAndHidesTheLastTwo) {
     TapAndListen("bg/images/chuang");
     EXPECT_FALSE(IsShown("Obj_tip"));
 
+    // Four moves of 0.2 s and three waits of 0.2 s between them.
     TapAndListen("bg/Items/Obj_dao");
+    EXPECT_FALSE(scene->Get<AButton>("bg/images/chuang")->IsEnabled());
+    Wait(0.25s);
     TapAndListen("bg/images/chuang");
     TapAndListen("Obj_tip/Obj_role");
     EXPECT_FALSE(IsShown("Obj_tip"));

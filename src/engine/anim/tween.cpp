@@ -95,6 +95,14 @@ Sequence Sequence::AppendInterval(Seconds length) const {
     return Append(Wait(*state_->target, length));
 }
 
+Sequence Sequence::AppendPaused(std::initializer_list<Tween> tweens, Seconds pause) const {
+    for (const Tween& tween : tweens) {
+        if (&tween != tweens.begin()) AppendInterval(pause);
+        Append(tween);
+    }
+    return *this;
+}
+
 Sequence Sequence::AppendCallback(Callback<> callback) const {
     return Append(Wait(*state_->target, {}).Then(std::move(callback)));
 }

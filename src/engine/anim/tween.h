@@ -79,6 +79,9 @@ public:
     /// Starts together with the last one appended.
     Sequence Join(const Tween& tween) const;
     Sequence AppendInterval(Seconds length) const;
+    /// Each in turn, and after each but the last a wait of `pause`: a move that is followed by a wait
+    /// finishes before the wait begins.
+    Sequence AppendPaused(std::initializer_list<Tween> tweens, Seconds pause) const;
     Sequence AppendCallback(Callback<> callback) const;
 };
 

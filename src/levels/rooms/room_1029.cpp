@@ -61,16 +61,17 @@ class SceneTwo1029 final : public RoomScene {
     }
 
     void CheckCondition() override {
-        if (CollectedCount() == 10) StartRoutine(PlayChuangAni());
+        if (CollectedCount() == 10) PlayChuangAni();
     }
 
-    Routine PlayChuangAni() {
+    /// Four moves of 0.2 s, each of the first three followed by a wait of 0.2 s.
+    void PlayChuangAni() {
         const Ref<Node> bed = Prop("chuang");
-        for (const float x : {-230.F, -200.F, -230.F}) {
-            bed->TweenLocalX(x, 0.2s);
-            co_await 0.2s;
-        }
-        bed->TweenLocalX(-200, 0.2s).Then(this, [bed] { bed->Get<AButton>()->Enable(); });
+        Sequence(*this)
+            .AppendPaused({bed->TweenLocalX(-230, 0.2s), bed->TweenLocalX(-200, 0.2s),
+                           bed->TweenLocalX(-230, 0.2s), bed->TweenLocalX(-200, 0.2s)},
+                          0.2s)
+            .AppendCallback({this, [bed] { bed->Get<AButton>()->Enable(); }});
     }
 
     void ClickChuang() {

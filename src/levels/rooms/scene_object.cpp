@@ -116,16 +116,17 @@ private:
     }
 
     void CheckCondation() {
-        if (GetNode().Name() == "scene2" && haveAddList.size() == 10) StartRoutine(ShakeBed());
+        if (GetNode().Name() == "scene2" && haveAddList.size() == 10) ShakeBed();
     }
 
-    Routine ShakeBed() {
+    /// Four moves of 0.2 s, each of the first three followed by a wait of 0.2 s.
+    void ShakeBed() {
         const Ref<Node> bed = Child("bg/images/chuang");
-        for (const float y : {-230.F, -220.F, -230.F}) {
-            bed->TweenLocalY(y, 0.2s);
-            co_await 0.2s;
-        }
-        bed->TweenLocalY(-220, 0.2s).Then(this, [bed] { bed->Get<AButton>()->Enable(); });
+        Sequence(*this)
+            .AppendPaused({bed->TweenLocalY(-230, 0.2s), bed->TweenLocalY(-220, 0.2s),
+                           bed->TweenLocalY(-230, 0.2s), bed->TweenLocalY(-220, 0.2s)},
+                          0.2s)
+            .AppendCallback({this, [bed] { bed->Get<AButton>()->Enable(); }});
     }
 
     /// The picture can be dragged a little to either side.

@@ -75,6 +75,22 @@ TEST_F(TweenTest, ASequenceStartsEachPartFromWhereTheLastEndedAndLoops) {
     EXPECT_EQ(completions, 3);
 }
 
+TEST_F(TweenTest, AMoveWithAPauseAfterItFinishesBeforeThePauseBegins) {
+    Sequence(node)
+        .AppendPaused({node->TweenAnchoredX(-30, 0.2s).SetEase(Ease::Linear),
+                       node->TweenAnchoredX(0, 0.2s).SetEase(Ease::Linear),
+                       node->TweenAnchoredX(-30, 0.2s).SetEase(Ease::Linear)},
+                      0.2s)
+        .Then(count);
+    std::vector<float> samples;
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        Wait(0.1s);
+        samples.push_back(std::round(node->anchoredPosition.x));
+    }
+    EXPECT_THAT(samples, testing::ElementsAre(-15, -30, -30, -30, -15, 0, 0, 0, -15, -30));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenTest, APathPassesItsPointsAndAShakeEndsWhereItBegan) {
     node->TweenLocalPath({{100, 100}, {200, 0}}, 1s).SetEase(Ease::Linear);
     Wait(0.5s);
