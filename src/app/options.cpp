@@ -44,7 +44,10 @@ void AddGameOptions(CLI::App& commandLine, GameOptions& options, const std::stri
         ->check(ComplainOfUrl);
     commandLine
         .add_option("--data-dir", options.dataDir, "Where progress is kept (default: " + dataDirDefault + ")")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check([](const std::string& folder) {
+            return folder.empty() ? "expected a folder, not an empty path" : "";
+        });
 }
 
 void LaunchGame(const GameOptions& options) {

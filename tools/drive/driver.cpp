@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <charconv>
+#include <filesystem>
 #include <map>
 
 #include "drive/inspect.h"
 #include "drive/level_list.h"
 #include "drive/monkey.h"
 #include "engine/platform/pictures.h"
+#include "engine/platform/window.h"
 #include "engine/ui/event_system.h"
 #include "framework/core/event_ids.h"
 
@@ -22,6 +25,7 @@ constexpr Seconds kCarryLength = 0.3s;
 /// Pixels a frame, at least: a brisk flick, so that each step of it counts as a swipe.
 constexpr float kSwipeSpeed = 100;
 constexpr Seconds kAwaitLimit = 600s;
+constexpr int kMostTaps = 100;
 
 Vec2 ReadPoint(Words& words) {
     const float x = words.Number("an x");
@@ -29,8 +33,12 @@ Vec2 ReadPoint(Words& words) {
 }
 
 Seconds ReadSeconds(Words& words) {
+    Words peek = words;
     const Seconds length{words.Number("seconds")};
-    if (length < 0s) throw StepError("expected seconds that are not negative");
+    if (length < 0s || length > Driver::kLongestRun) {
+        throw StepError(fmt::format("expected seconds from 0 to {:g}, not '{}'", Driver::kLongestRun.count(),
+                                    peek.Next("seconds")));
+    }
     return length;
 }
 
@@ -45,11 +53,15 @@ Seconds ReadLastSeconds(Words& words, std::string_view keyword, Seconds fallback
 int ReadLastCount(Words& words) {
     if (words.AtEnd()) return 1;
     const std::string word = Words(words).Next("a count");
-    const bool isCount =
-        word.size() > 1 && word[0] == 'x' && word.find_first_not_of("0123456789", 1) == std::string::npos;
-    if (isCount) words.Accept(word);
+    if (!word.starts_with('x')) words.ExpectEnd();
+    int count = 0;
+    const char* const end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data() + 1, end, count);
+    if (error != std::errc() || stop != end || count < 1 || count > kMostTaps)
+        throw StepError(fmt::format("expected a count from x1 to x{}, not '{}'", kMostTaps, word));
+    words.Accept(word);
     words.ExpectEnd();
-    return std::stoi(word.substr(1));
+    return count;
 }
 
 bool IsMoving(const Ref<Node>& node) {
@@ -235,8 +247,12 @@ void Driver::Wheel(Words& words) {
 
 void Driver::Key(Words& words) {
     const std::string name = words.Rest("a key");
+    const std::optional<std::string> key = KeyName(name);
+    if (!key)
+        throw StepError(
+            fmt::format("no key is called '{}': name one as Return, Escape, Backspace or A", name));
     TraceStep();
-    hand_.Send({.kind = InputEvent::Kind::KeyDown, .text = name});
+    hand_.Send({.kind = InputEvent::Kind::KeyDown, .text = *key});
 }
 
 void Driver::Type(Words& words) {
@@ -321,6 +337,10 @@ void Driver::Shot(Words& words) {
     if (!path.starts_with('/')) {
         if (!options_.shotsFolder) return;
         path.insert(0, *options_.shotsFolder + '/');
+    } else if (const auto folder = std::filesystem::path(path).parent_path();
+               !std::filesystem::is_directory(folder)) {
+        throw StepError(fmt::format("there is no folder {}: a shot's path must lie in a folder that exists",
+                                    folder.string()));
     }
     TraceStep();
     SavePng(game_.Screenshot(), path.ends_with(".png") ? path : path + ".png");

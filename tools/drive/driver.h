@@ -39,6 +39,9 @@ public:
     /// The events delivered since the last pointer step or `await`.
     const std::vector<std::string>& Events() const { return events_; }
 
+    /// The longest that a step or the monkey may play: a day of game time.
+    static constexpr Engine::Seconds kLongestRun{86400};
+
     void Run(const Script& script);
     void Run(std::string_view text) { Run(ParseScript(text, "script")); }
     /// From the home page or the level list, by pointer.

@@ -1,5 +1,6 @@
 // kestrune-drive: the game without a window, played from a script or at random. See docs/driver.md.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <sstream>
 
 #include "drive/driver.h"
@@ -55,6 +56,17 @@ int Perform(Job job) {
     return errors;
 }
 
+/// Said of anything but a number of seconds above 0 and no longer than a run may be.
+std::string ComplainOfMonkeySeconds(const std::string& text) {
+    double seconds = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+    if (error == std::errc() && stop == end && seconds > 0 && seconds <= Driver::kLongestRun.count())
+        return {};
+    return fmt::format("expected game seconds above 0 and up to {:g}, not '{}'", Driver::kLongestRun.count(),
+                       text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -67,7 +79,8 @@ int main(int argc, char** argv) try {
     commandLine
         .add_option("--monkey", job.monkeySeconds,
                     "Play at random for this many game seconds, after any script")
-        ->check(CLI::PositiveNumber);
+        ->type_name("SECONDS")
+        ->check(ComplainOfMonkeySeconds);
     commandLine.add_option("--seed", job.options.game.seed,
                            "Of the game's chance and the monkey's (default: 1)");
     commandLine.add_option("--shots", job.options.shotsFolder, "Take the script's shots, into this folder")

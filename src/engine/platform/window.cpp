@@ -19,6 +19,10 @@ Seconds Now() {
 }
 
 /// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
+SDL_Keycode AsTheGameSeesIt(SDL_Keycode code) {
+    return code == SDLK_KP_ENTER ? SDLK_RETURN : code;
+}
+
 void RequireDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const bool showsNothing = driver == "offscreen" || driver == "dummy" || driver == "evdev";
@@ -135,8 +139,7 @@ private:
             SDL_SetWindowFullscreen(window_.get(),
                                     Has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
-            runtime.Post(
-                {.kind = Kind::KeyDown, .text = SDL_GetKeyName(code == SDLK_KP_ENTER ? SDLK_RETURN : code)});
+            runtime.Post({.kind = Kind::KeyDown, .text = SDL_GetKeyName(AsTheGameSeesIt(code))});
         }
     }
 
@@ -202,6 +205,12 @@ bool Window::IsReady(const std::vector<std::shared_ptr<const Texture>>& textures
 
 bool Window::IsPreparing() const {
     return parts_->GetPainter().IsPreparing();
+}
+
+std::optional<std::string> KeyName(std::string_view name) {
+    const SDL_Keycode code = SDL_GetKeyFromName(std::string(name).c_str());
+    if (code == SDLK_UNKNOWN) return std::nullopt;
+    return SDL_GetKeyName(AsTheGameSeesIt(code));
 }
 
 }  // namespace Engine

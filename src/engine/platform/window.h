@@ -7,6 +7,9 @@ namespace Engine {
 
 class Runtime;
 
+/// The name that the window gives a key, such as "Return" for "return"; none for a name that no key has.
+std::optional<std::string> KeyName(std::string_view name);
+
 class Window final : public Display {
 public:
     struct Options {
