@@ -265,13 +265,13 @@ void PreferenceStore::Reload() {
     } else if (copy) {
         values_ = copy_;
         Log::Warning("Using the last good copy of the save, {}", copyPath_);
-        if (!copyDoubtful_.empty()) {
-            for (const auto& [key, value] : copyDoubtful_) damaged_.insert(key);
-            values_.insert(copyDoubtful_.begin(), copyDoubtful_.end());
-            Log::Error(
-                "The save {} is lost, and its last good copy {} has no sound \"{}\"; it is kept as it reads",
-                path_, copyPath_, fmt::join(damaged_, "\", \""));
+        std::vector<std::string> unsound;
+        for (const auto& [key, value] : copyDoubtful_) {
+            values_.insert_or_assign(key, value);
+            damaged_.insert(key);
+            unsound.push_back(fmt::format("\"{}\" (the copy's, as it reads)", key));
         }
+        SayUnsound(unsound);
     }
 }
 
@@ -430,11 +430,7 @@ void PreferenceStore::Mend(Contents& file) {
         }
         damaged_.insert(key);
     }
-    if (!unsound.empty()) {
-        Log::Error(
-            "Neither the save {} nor its last good copy {} has a sound {}; the best that still reads is kept",
-            path_, copyPath_, fmt::join(unsound, ", "));
-    }
+    SayUnsound(unsound);
     // The mended state is written at once, and the damaged file is kept for whoever wants to see it.
     isChanged_ = true;
     try {
@@ -445,6 +441,13 @@ void PreferenceStore::Mend(Contents& file) {
     } catch (const std::system_error& error) {
         Log::Warning("The damaged save could not be kept: {}", error.what());
     }
+}
+
+void PreferenceStore::SayUnsound(const std::vector<std::string>& keys) const {
+    if (keys.empty()) return;
+    Log::Error(
+        "Neither the save {} nor its last good copy {} has a sound {}; the best that still reads is kept",
+        path_, copyPath_, fmt::join(keys, ", "));
 }
 
 void PreferenceStore::SetAside(const std::string& path, std::string_view what) {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <variant>
+#include <vector>
 
 #include "engine/core/platform.h"
 #include "engine/platform/disk.h"
@@ -89,6 +90,8 @@ private:
     std::optional<Contents> TakeUpTemporary();
     /// Takes each damaged value from the copy, or keeps the best that reads, or drops it.
     void Mend(Contents& file);
+    /// One error for all the keys that neither file has a sound value of, each with what became of it.
+    void SayUnsound(const std::vector<std::string>& keys) const;
     /// `what` begins the line that says so. Throws if it cannot.
     void SetAside(const std::string& path, std::string_view what);
     void SetAsideIfNotAFile(const std::string& path);

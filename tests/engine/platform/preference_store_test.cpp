@@ -299,6 +299,7 @@ TEST(PreferenceStore, KeepsTheBestThatStillReadsWhereNeitherFileIsSoundAndSaysSo
         {"both changed", changed(25), changed(15), 25, 2},
         {"the file's unreadable", unreadable, changed(15), 15, 2},
         {"the file's lost, as the file does not parse", cutShort, changed(15), 15, 1},
+        {"the file lost whole", [](const std::string&) { return ""; }, changed(15), 15, 1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.damage);
