@@ -37,6 +37,30 @@ class PictureTest(ProjectTest):
         self.assert_near(self.pixel("scene#icon", 65, 70), (255, 255, 255), 8)
         self.assert_near(self.pixel("scene#icon", 43, 53), (0x44, 0x66, 0x88), 14)
 
+    def test_painted_words_set_their_closing_marks_against_the_word_as_a_full_stop(self):
+        words = ["Varga.", "Varga?", "birthday!"]
+        self.write_sheet(
+            "sign",
+            "".join(
+                f'<text id="w{index}" x="20" y="{100 * index + 80}" font-size="80" stroke="none">{text}</text>'
+                for index, text in enumerate(words)
+            ),
+            "800 300",
+        )
+        self.build()
+
+        def gap_before_the_mark(index):
+            """In pixels, from the last letter's ink to the mark's."""
+            inked = np.asarray(self.image(f"sign#w{index}"))[..., 3].max(axis=0) > 100
+            starts = np.flatnonzero(inked[1:] & ~inked[:-1]) + 1
+            ends = np.flatnonzero(inked[:-1] & ~inked[1:]) + 1
+            return starts[-1] - ends[-1]
+
+        full_stop = gap_before_the_mark(0)
+        self.assertGreater(full_stop, 0)
+        for index in (1, 2):
+            self.assertLessEqual(gap_before_the_mark(index), full_stop + 1, words[index])
+
     def test_a_cutout_takes_elements_as_the_scene_draws_them_or_the_scene_inside_a_shape(self):
         self.write_sheet(
             "scene",

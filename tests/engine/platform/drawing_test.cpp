@@ -871,6 +871,27 @@ TEST(FontFiles, SetsGlyphsOnTheBaselineAndFallsBackForOtherScripts) {
                     fonts.Advance(U'i', 0, FontWeight::Bold, 130));
 }
 
+// Whether the face or the layout were to blame, a gap would show before "?" as it laid out "Varga ?".
+TEST(FontFiles, SetsQuestionAndExclamationMarksAgainstTheWordAsCloselyAsAFullStop) {
+    const Testing::LayeredAssets files;
+    FontFiles fonts(files);
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+        // From the ink of the letter to the ink of the mark, as the text's layout places the two.
+        const auto gap = [&](char32_t letter, char32_t mark) {
+            const Fonts::Glyph before = fonts.Rasterise(letter, weight, 100, 0);
+            const Fonts::Glyph after = fonts.Rasterise(mark, weight, 100, 0);
+            return fonts.Advance(letter, mark, weight, 100) - before.bearing.x -
+                   static_cast<float>(before.pixels.width) + after.bearing.x;
+        };
+        for (const char32_t letter : std::u32string(U"adeyo")) {
+            for (const char32_t mark : std::u32string(U"?!")) {
+                EXPECT_LE(gap(letter, mark), gap(letter, U'.') + 1)
+                    << static_cast<char>(letter) << static_cast<char>(mark);
+            }
+        }
+    }
+}
+
 TEST(FramePacer, TicksSixtyTimesASecondOnAnyDisplay) {
     for (const double refreshRate : {24.0, 30.0, 59.94, 60.0, 75.0, 144.0}) {
         FramePacer pacer;

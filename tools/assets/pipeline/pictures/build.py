@@ -9,7 +9,7 @@ from lxml import etree
 from PIL import Image, ImageChops
 
 from .. import files
-from . import effects, jpeg, paint, png
+from . import effects, jpeg, paint, png, typeface
 from .sheet import DEFINITIONS, Shelf
 from .svg import INK, K, numbers
 
@@ -98,8 +98,14 @@ def _opaque(picture):
 
 
 def paint_all(drawings):
+    typeface.install()
     with ThreadPoolExecutor(3) as pool:
-        return list(pool.map(lambda drawing: _cached(drawing, lambda: paint.paint(drawing)), drawings))
+        return list(pool.map(lambda drawing: _cached(_recipe(drawing), lambda: paint.paint(drawing)), drawings))
+
+
+def _recipe(drawing):
+    """What a drawing's picture depends on: its words also on the faces they are set in."""
+    return (drawing, typeface.DIGEST) if "<text" in drawing.svg else drawing
 
 
 def compose(pictures, box, scale=1):
