@@ -5,16 +5,24 @@ set -euo pipefail
 build=$1 driver=$2
 scratch=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game"; cat "$scratch/log"; rm -r "$scratch"' EXIT
+finish() {
+    [[ -z $game ]] || kill -KILL "$game" 2>/dev/null || echo "The game had ended by itself"
+    cat "$scratch/log"
+    rm -r "$scratch"
+}
+trap finish EXIT
+trap 'echo "FAILED: line $LINENO: $BASH_COMMAND"' ERR
 cd "$scratch"
 
+# eventually COMMAND...: tries it again until it succeeds, for as long as the game runs. Only a game that is
+# stuck takes five minutes.
 eventually() {
-    for _ in $(seq 240); do
-        "$@" && return
+    local stuck=$((SECONDS + 300))
+    until "$@"; do
+        if [[ -n $game ]] && ! kill -0 "$game" 2>/dev/null; then echo "FAILED: the game ended before $*" && exit 1; fi
+        ((SECONDS < stuck)) || { echo "FAILED: $*" && exit 1; }
         sleep 0.25
     done
-    echo "FAILED: $*"
-    exit 1
 }
 
 # The window is made 960 x 740, so the screen is half size, with a bar of 100 pixels above it and below.
