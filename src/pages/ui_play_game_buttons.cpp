@@ -44,7 +44,13 @@ void UIPlayGamePage::OnRefreshBtnState() {
     SetBtnState(btnAnswer, scene->isShowAnswer ? Price::Free : Price::Advert);
     SetBtnState(btnTips, scene->isShowTips ? Price::Free : Price::Advert);
     ShowAnswerButton(scene->isShowTips);
-    btnTips->Child("Lock")->SetActive(scene->isShowAnswer);
+    LockTips(scene->isShowAnswer);
+}
+
+void UIPlayGamePage::LockTips(bool isLocked) {
+    // The padlock takes the bulb's place, as on the answer's own locked tile.
+    btnTips->Child("Lock")->SetActive(isLocked);
+    btnTips->Child("Icon")->SetActive(!isLocked);
 }
 
 void UIPlayGamePage::ShowAnswerButton(bool isOffered) {
@@ -82,7 +88,7 @@ void UIPlayGamePage::ShowAnswer() {
     PushPopup(PopupData::For("PopupAnswer", GlobalConfig::GetText("關卡答案"), GameLevel4001::AnswerInfo()));
     TrackLevel(GameTrackEventConfig::level_tips2);
     SetBtnState(btnAnswer, Price::Free);
-    btnTips->Child("Lock")->Show();
+    LockTips(true);
 }
 
 void UIPlayGamePage::AddTime() {

@@ -61,6 +61,8 @@ private:
     static void SetBtnState(Engine::Node& button, Price price);
     void OnRefreshBtnState();
     void ShowAnswerButton(bool isOffered);
+    /// After the answer has been shown, the hint is spent.
+    void LockTips(bool isLocked);
     void OnShowTips();
     void OnShowTipsNoCost();
     void OnClickAnswer();
