@@ -26,7 +26,7 @@ struct ControlsTest : FrameworkTest {
         return Build(fmt::format("{{size: [400, 400], Empty4Raycast: {{}}, {}}}", entries))->Get<Control>();
     }
     auto NoteData() {
-        return [this](const std::string& data) { trail.push_back(data); };
+        return [this](const std::string& payload) { trail.push_back(payload); };
     }
 };
 

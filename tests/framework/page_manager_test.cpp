@@ -76,8 +76,8 @@ struct PageManagerTest : FrameworkTest {
         static_cast<void>(registered);
     }
 
-    void Open(int id, Payload data = {}) {
-        ui.PushView(id, std::move(data));
+    void Open(int id, Payload payload = {}) {
+        ui.PushView(id, std::move(payload));
         Wait(1s);
     }
     Ref<Page> View(int id) const { return ui.FindView(id).As<Page>(); }

@@ -23,8 +23,8 @@ struct ResCache : FrameworkTest {
         return {&owner, [&answers](const T& content) { answers.push_back(content); }};
     }
     int References(const std::string& path) {
-        const ResData* data = manager.GetCache(path);
-        return data != nullptr ? data->RefCount : 0;
+        const ResData* cached = manager.GetCache(path);
+        return cached != nullptr ? cached->RefCount : 0;
     }
 };
 

@@ -43,11 +43,12 @@ TEST_F(Cipher, MatchesThePublishedVector) {
 TEST_F(Cipher, AgreesWithTheOpensslCommand) {
     SetKey(digitKey);
     EXPECT_EQ(Encrypt(""), FromHex("4198ab4081487c213a1c82bc404ad7c8"));
-    for (const auto& [data, text] : {std::pair{"QZirQIFIfCE6HIK8QErXyA==", ""},
-                                     {"KwANdVKm9aJSg5XEBBtIikGYq0CBSHwhOhyCvEBK18g=\n", "sixteen letters!"},
-                                     {"L1Fsu5Q7oip2oArPG5zXRSzFgV7TtE/K284DW78MpjEZv16TWSCBMNIa4MMa2XEh",
-                                      "门后有人 is what the note says"}}) {
-        EXPECT_EQ(Encryption::DecryptString(data), text);
+    for (const auto& [encrypted, text] :
+         {std::pair{"QZirQIFIfCE6HIK8QErXyA==", ""},
+          {"KwANdVKm9aJSg5XEBBtIikGYq0CBSHwhOhyCvEBK18g=\n", "sixteen letters!"},
+          {"L1Fsu5Q7oip2oArPG5zXRSzFgV7TtE/K284DW78MpjEZv16TWSCBMNIa4MMa2XEh",
+           "门后有人 is what the note says"}}) {
+        EXPECT_EQ(Encryption::DecryptString(encrypted), text);
     }
 }
 
@@ -56,16 +57,16 @@ TEST_F(Cipher, SaysWhatIsWrong) {
     SetKey("short");
     EXPECT_THAT([] { Encrypt("a"); }, ThrowsMessage<Error>(HasSubstr("32 bytes")));
     SetKey(digitKey);
-    for (const auto& [data, complaint] : {std::pair{"abc", "Base64"},
-                                          {"ab!d", "Base64"},
-                                          {"a=bc", "Base64"},
-                                          {"====", "Base64"},
-                                          {"", "padding"},
-                                          {"abcd", "padding"},
-                                          {"AAAAAAAAAAAAAAAAAAAAAA==", "padding"}}) {
-        EXPECT_THAT([data = data] { Encryption::DecryptString(data); },
+    for (const auto& [encrypted, complaint] : {std::pair{"abc", "Base64"},
+                                               {"ab!d", "Base64"},
+                                               {"a=bc", "Base64"},
+                                               {"====", "Base64"},
+                                               {"", "padding"},
+                                               {"abcd", "padding"},
+                                               {"AAAAAAAAAAAAAAAAAAAAAA==", "padding"}}) {
+        EXPECT_THAT([encrypted = encrypted] { Encryption::DecryptString(encrypted); },
                     ThrowsMessage<Error>(HasSubstr(complaint)))
-            << data;
+            << encrypted;
     }
 }
 

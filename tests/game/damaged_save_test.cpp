@@ -62,8 +62,8 @@ struct DamagedSaveTest : SmallGameTest {
     }
 
     /// The game started on these files; the letters of its complete levels.
-    std::string StartOn(const std::map<std::string, std::string>& files) {
-        disk.files = files;
+    std::string StartOn(const std::map<std::string, std::string>& onDisk) {
+        disk.files = onDisk;
         preferences.Reload();
         Launch();
         return CompleteLevels();
@@ -86,8 +86,8 @@ struct DamagedSaveTest : SmallGameTest {
     }
 
     /// The letters of the complete levels, as the start-up reads them from these files.
-    std::string ReadOn(const std::map<std::string, std::string>& files) {
-        disk.files = files;
+    std::string ReadOn(const std::map<std::string, std::string>& onDisk) {
+        disk.files = onDisk;
         preferences.Reload();
         return ReadLevels();
     }
@@ -238,16 +238,16 @@ TEST_F(DamagedSaveTest, EachKindOfDamageCostsNoLevelThatTheCopyHeld) {
             if (!hasChecksums && !each.isSeenWithoutChecksums) continue;
             SCOPED_TRACE(
                 fmt::format("{}{}", each.damage, hasChecksums ? "" : ", in files of an earlier version"));
-            auto files = save;
+            auto damaged = save;
             for (const std::string& path : {kMain, kCopy}) {
                 if (!hasChecksums) {
-                    EditFile(files[path],
+                    EditFile(damaged[path],
                              [](Json& file) { file.erase(Engine::PreferenceStore::kChecksumKey); });
                 }
-                if (path == each.file) each.edit(files[path]);
+                if (path == each.file) each.edit(damaged[path]);
             }
             Restart();
-            EXPECT_EQ(StartOn(files), each.levels);
+            EXPECT_EQ(StartOn(damaged), each.levels);
             EXPECT_EQ(DataSaveManager::Player().openVibrateState, each.vibrate);
             EXPECT_EQ(TwoRunsLater(), std::pair(each.levels, each.levels));
         }
@@ -259,15 +259,15 @@ TEST_F(DamagedSaveTest, NoSingleFlippedBitCostsALevelThatTheCopyHeld) {
     int lost = 0;
     int keptAll = 0;
     for (int flip = 0; flip < 300; ++flip) {
-        auto files = save;
-        std::string& file = files[kMain];
+        auto flipped = save;
+        std::string& file = flipped[kMain];
         const std::size_t bit = random() % (file.size() * 8);
         Flip(file, bit);
         SCOPED_TRACE(fmt::format("bit {} of byte {}: {}", bit % 8, bit / 8,
                                  file.substr(bit / 8 < 20 ? 0 : bit / 8 - 20, 40)));
 
         Restart();
-        const std::string levels = StartOn(files);
+        const std::string levels = StartOn(flipped);
         const auto [levelsLater, copyLater] = TwoRunsLater();
         const bool isLost =
             !Holds(levels, kCopyLevels) || !Holds(levelsLater, kCopyLevels) || !Holds(copyLater, kCopyLevels);
@@ -286,11 +286,11 @@ TEST_F(DamagedSaveTest, NoFlipBetweenTheValuesCostsALevelThatTheFileCouldVouchFo
     for (std::size_t byte = 0; byte < save[kMain].size(); ++byte) {
         if (!layout.IsBetweenValues(byte)) continue;
         for (std::size_t bit = byte * 8; bit < byte * 8 + 8; ++bit, ++bits) {
-            auto files = save;
-            Flip(files[kMain], bit);
+            auto flipped = save;
+            Flip(flipped[kMain], bit);
             SCOPED_TRACE(
-                fmt::format("bit {} of byte {}: {:?}", bit % 8, byte, files[kMain].substr(byte, 20)));
-            EXPECT_EQ(ReadOn(files), kAllLevels);
+                fmt::format("bit {} of byte {}: {:?}", bit % 8, byte, flipped[kMain].substr(byte, 20)));
+            EXPECT_EQ(ReadOn(flipped), kAllLevels);
             EXPECT_EQ(TwoSavesLater(), std::pair(kAllLevels, kAllLevels));
         }
     }
@@ -307,11 +307,12 @@ TEST_F(DamagedSaveTest, NoFlipInTheOtherValuesCostsALevelThatTheFileCouldVouchFo
     }
     std::minstd_rand random(33);
     for (int flip = 0; flip < 400; ++flip) {
-        auto files = save;
+        auto flipped = save;
         const std::size_t byte = bytes[random() % bytes.size()];
-        Flip(files[kMain], byte * 8 + random() % 8);
-        SCOPED_TRACE(fmt::format("byte {}: {:?}", byte, files[kMain].substr(byte < 20 ? 0 : byte - 20, 40)));
-        EXPECT_EQ(ReadOn(files), kAllLevels);
+        Flip(flipped[kMain], byte * 8 + random() % 8);
+        SCOPED_TRACE(
+            fmt::format("byte {}: {:?}", byte, flipped[kMain].substr(byte < 20 ? 0 : byte - 20, 40)));
+        EXPECT_EQ(ReadOn(flipped), kAllLevels);
         EXPECT_EQ(TwoSavesLater(), std::pair(kAllLevels, kAllLevels));
         // A value that only this file had, and that the flip changed, is kept as it reads, and said to be.
         for (const std::string& error : log.TakeErrors()) {
@@ -332,22 +333,22 @@ TEST_F(DamagedSaveTest, AFlipInEachFileLeavesNoLessThanTheBetterOfThemReadAlone)
     // Every bit of the newer file's level record, each with a flip in the copy: in its level record every
     // other time, where the two together are hardest to mend.
     for (std::size_t bit = levelValue.first * 8; bit < levelValue.second * 8; ++bit) {
-        auto files = save;
-        Flip(files[kMain], bit);
+        auto flipped = save;
+        Flip(flipped[kMain], bit);
         const std::size_t copyBit =
             bit % 2 == 0 ? copyLevels.first * 8 + random() % ((copyLevels.second - copyLevels.first) * 8)
                          : random() % (save[kCopy].size() * 8);
-        Flip(files[kCopy], copyBit);
+        Flip(flipped[kCopy], copyBit);
         SCOPED_TRACE(fmt::format("bit {} of the file, {} of the copy", bit, copyBit));
         const auto count = [](const std::string& levels) { return static_cast<int>(levels.size()); };
         // A file read alone keeps its level record as it reads. The newer one's cannot be vouched for, so
         // where the copy's can, the copy's is the one to match.
-        const int alone = count(ReadOn({{kMain, files[kMain]}}));
-        const int copyAlone = count(ReadOn({{kMain, files[kCopy]}}));
+        const int alone = count(ReadOn({{kMain, flipped[kMain]}}));
+        const int copyAlone = count(ReadOn({{kMain, flipped[kCopy]}}));
         log.TakeErrors();
         const bool isCopyVouchedFor = !older.IsOfTheLevels(copyBit / 8);
         const int better = isCopyVouchedFor ? copyAlone : std::max(alone, copyAlone);
-        EXPECT_GE(count(ReadOn(files)), better);
+        EXPECT_GE(count(ReadOn(flipped)), better);
 
         const std::vector<std::string> errors = log.TakeErrors();
         if (!isCopyVouchedFor) {

@@ -90,10 +90,10 @@ public:
         Launch();
     }
 
-    /// `data` is the JSON object in the reply's member of that name.
-    void Configure(const std::string& data) {
+    /// `member` is the JSON object in the reply's member `data`.
+    void Configure(const std::string& member) {
         // Requests of earlier runs come first in the line, and nobody waits for those.
-        for (; answered_ < http.requests.size(); ++answered_) http.ReplyOk(R"({"data": )" + data + "}");
+        for (; answered_ < http.requests.size(); ++answered_) http.ReplyOk(R"({"data": )" + member + "}");
         ASSERT_TRUE(WaitFor(EventId_ReceiveVexo));
     }
 

@@ -90,7 +90,7 @@ void NoteChannelFinished(int /*channel*/) {
 }
 
 struct Sound {
-    Sound(std::string file, std::string bytes, Happenings& happenings) : file(std::move(file)) {
+    Sound(std::string path, std::string bytes, Happenings& happenings) : file(std::move(path)) {
         std::packaged_task<Samples()> task([bytes = std::move(bytes)] { return Decode(bytes); });
         decoding = task.get_future();
         // Noted once the samples can be collected.

@@ -57,8 +57,9 @@ struct SocketClient::Connection {
     }
 };
 
-SocketClient::SocketClient(std::string name, int headLength)
-    : name(std::move(name)), headLength(static_cast<std::size_t>(std::max(headLength, kHeaderSize))) {}
+SocketClient::SocketClient(std::string clientName, int headerLength)
+    : name(std::move(clientName)),
+      headLength(static_cast<std::size_t>(std::max(headerLength, kHeaderSize))) {}
 
 SocketClient::~SocketClient() {
     if (connection_) connection_->Close();

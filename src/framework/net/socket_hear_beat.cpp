@@ -7,8 +7,8 @@ namespace Kestrune {
 
 using namespace Engine;
 
-SocketHearBeat::SocketHearBeat(Callback<> send, Callback<> timeOut, Seconds interval, int packetLoss)
-    : interval(interval),
+SocketHearBeat::SocketHearBeat(Callback<> send, Callback<> timeOut, Seconds every, int packetLoss)
+    : interval(every),
       maxPacketLoss(packetLoss),
       sendCallback(std::move(send)),
       timeOutCallback(std::move(timeOut)) {}

@@ -281,10 +281,10 @@ TEST_F(Drawing, MakesRoomBeforeItUploadsWhatComesInBetweenFrames) {
 
 TEST_F(Drawing, FillsTheTextureOfALargerPictureLetGoOfAsIfItWereItsOwn) {
     const auto flat = [](int width, int height, std::array<std::uint8_t, 4> colour) {
-        Pixels flat{width, height};
+        Pixels pixels{width, height};
         for (int i = 0; i < width * height; ++i)
-            flat.rgba.insert(flat.rgba.end(), colour.begin(), colour.end());
-        return flat;
+            pixels.rgba.insert(pixels.rgba.end(), colour.begin(), colour.end());
+        return pixels;
     };
     // Blue, with a red last column and a green last row.
     Pixels smaller = flat(1050, 1000, {0, 0, 255, 255});
@@ -406,9 +406,9 @@ TEST_F(Drawing, LetsGoOfTheLastSmallPicturesOnlyAfterLargeOnes) {
 TEST_F(Drawing, LetsGoOfWhatAnOpaqueCoverHidesOnlyAfterAllElse) {
     OffscreenDisplay roomForTwo{counted, 2 * 64 * 64 * 4};
     for (const char* name : {"scene.png", "older.png", "new.png"}) files.Put(name, PngOf(Square(255, 0, 0)));
-    const auto draw = [&](std::initializer_list<std::string> files) {
+    const auto draw = [&](std::initializer_list<std::string> shown) {
         DrawList list;
-        for (const std::string& file : files) {
+        for (const std::string& file : shown) {
             list.push_back(file == "cover" ? Quad(kScreenRect, {0, 0, 0, 1})
                                            : Quad(kScreenRect, kWhite, std::make_shared<Texture>(file)));
         }

@@ -133,11 +133,11 @@ Text: {text: knob}
     ASSERT_EQ(assets.LoadedTemplate("ui/Door"), door);
 
     const std::vector<Handle<Sprite>> pictures = assets.PicturesOf(*door);
-    std::vector<std::string> files;
-    for (const Handle<Sprite>& picture : pictures) files.push_back(picture->texture->file);
+    std::vector<std::string> named;
+    for (const Handle<Sprite>& picture : pictures) named.push_back(picture->texture->file);
     // The text's word is an id of the sheet too; naming one picture too many is harmless.
-    EXPECT_THAT(files, testing::IsSupersetOf({"door.png", "knob.png"}));
-    EXPECT_THAT(files, testing::Each(testing::AnyOf("door.png", "knob.png")));
+    EXPECT_THAT(named, testing::IsSupersetOf({"door.png", "knob.png"}));
+    EXPECT_THAT(named, testing::Each(testing::AnyOf("door.png", "knob.png")));
 
     // An instance shows the very sprites, so that what was made ready is what is drawn.
     const auto instance = door->Instantiate();

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using Events = std::vector<std::string>;
 
 struct Recorder : Component {
-    explicit Recorder(Events& events) : events(events) {}
+    explicit Recorder(Events& into) : events(into) {}
     void Note(std::string_view what) { events.push_back(fmt::format("{} {}", GetNode().Name(), what)); }
     Events& events;
 };
