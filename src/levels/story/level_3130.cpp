@@ -27,11 +27,8 @@ private:
             After(1s, [this] { FailWithScare(1s); });
         });
         Hide("moster/Dia");
-        // The open box is drawn with the key left in its lock, so the key on the rug goes: it has done its
-        // work.
         OnDrop("yaoshi", {.x = {400, 450}, .y = {-230, -170}}, [this] {
             Swap("huang_close", "huang_open");
-            Hide("yaoshi");
             Reveal("Image (12)");
         });
         SetHittable("qunzi", false);
